@@ -1,0 +1,54 @@
+#include "platform/display/stage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace nightlatch {
+
+Stage::Stage() : root_(std::make_unique<Clip>(*this, blank_)) {}
+
+void Stage::advanceTo(Time time) {
+  for (auto next = nextDeadline(); next && *next <= time; next = nextDeadline()) {
+    scheduler_.setNow(std::max(*next, now()));
+    tweens_.advanceTo(now());
+    runEvent([this] { tweens_.completeNext() || scheduler_.runNextDue(); });
+  }
+  scheduler_.setNow(std::max(time, now()));
+  tweens_.advanceTo(now());
+}
+
+std::optional<Time> Stage::nextDeadline() const {
+  const std::optional<Time> timer = scheduler_.nextDeadline();
+  const std::optional<Time> tween = tweens_.nextDeadline();
+  if (timer && tween) return std::min(timer, tween);
+  return timer ? timer : tween;
+}
+
+void Stage::runEvent(const Action& event) {
+  // An exception leaves the depth raised: nothing deferred, a save least of all, runs after it.
+  ++eventDepth_;
+  event();
+  if (eventDepth_ == 1) finishEvent();
+  --eventDepth_;
+}
+
+void Stage::afterEvent(const Owner& owner, Action action) {
+  runEvent([&] { deferred_.push_back({owner.token(), std::move(action)}); });
+}
+
+void Stage::finishEvent() {
+  while (newClips_ || !deferred_.empty()) {
+    if (std::exchange(newClips_, false)) startNewClips(*root_);
+    for (const Deferred& deferred : std::exchange(deferred_, {})) {
+      if (!deferred.owner.expired()) deferred.action();
+    }
+  }
+  removed_.clear();
+}
+
+void Stage::startNewClips(Clip& clip) {
+  clip.startChildren();
+  for (std::size_t i = 0; i < clip.children_.size(); ++i) startNewClips(*clip.children_[i]);
+}
+
+}  // namespace nightlatch
