@@ -32,10 +32,17 @@ class Store {
   void setAside(const std::string& reason);
 
  private:
+  std::string file() const { return name_ + ".json"; }
+  /// Moves a rejected file out of the way, under a name not yet taken. Throws if it cannot.
+  void makeWay();
+  /// Runs steps on the disk; a failure is logged.
+  bool attempt(const std::string& what, const std::function<void()>& steps);
+
   Disk& disk_;
   Log log_;
   std::string name_;
   std::unique_ptr<Json> values_;
+  bool rejected_ = false;  ///< the file has yet to be set aside, and until then must not be touched
 };
 
 /// The stores of the app. Each is read when it is first opened, and kept.
