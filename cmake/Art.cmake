@@ -15,13 +15,20 @@ else()
   find_file(NIGHTLATCH_FONT DejaVuSerif-Bold.ttf PATHS /usr/share/fonts
             PATH_SUFFIXES truetype/dejavu dejavu TTF REQUIRED)
   configure_file(${NIGHTLATCH_FONT} ${NIGHTLATCH_BAKED_DIR}/DejaVuSerif-Bold.ttf COPYONLY)
+
+  # The pages that the app's links open are shipped as they are.
+  file(GLOB pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/pages/*)
+  foreach(page ${pages})
+    cmake_path(GET page FILENAME file)
+    configure_file(${page} ${NIGHTLATCH_BAKED_DIR}/pages/${file} COPYONLY)
+  endforeach()
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Bake.cmake OPTIONAL)
 
 set(assets ${PROJECT_SOURCE_DIR}/assets)
 file(GLOB packages CONFIGURE_DEPENDS RELATIVE ${assets} ${assets}/*)
-list(REMOVE_ITEM packages kit)
+list(REMOVE_ITEM packages kit pages)
 
 add_custom_target(art ALL)
 foreach(package ${packages})

@@ -1,0 +1,79 @@
+#include "launcher/hosting.h"
+
+#include "launcher/ads.h"
+
+namespace nightlatch {
+namespace {
+
+/// A new game takes no input for so long.
+constexpr Duration kSettleTime = 100ms;
+
+}  // namespace
+
+void Hosting::setUp() {
+  Clip& confirmation = ads_["HomeMc"];
+  confirmation.hide();
+  confirmation["hmeyes_Btn"].arm(Gesture::Click, [this] { hmeyes_Fun(); });
+  confirmation["hmeno_Btn"].arm(Gesture::Click, [this] { hmeno_Fun(); });
+}
+
+void Hosting::LoadCompleteFun() {
+  const int number = ads_.vars.ntmc;
+  std::unique_ptr<GameContract> game = ads_.nArr[number]({
+      .platform = ads_.platform,
+      .ListenerFun = [this] { ads_.ListenerFun(); },
+      .openMoreGames = [this] { ads_.morebtn_fun(); },
+  });
+  ads_.currentSWF = &ads_["red"].addChild(std::move(game), numbered("Game", number));
+  ads_.currentSWF->gotoAndStop(GameContract::kStartPage);
+  ads_.clocks.resetCountdownText();
+
+  ads_.DisabledFunc();
+  ads_.after(kSettleTime, [this] {
+    ads_.EnabledFunc();
+    ads_.ListenerFun();
+  });
+}
+
+void Hosting::nc_Fun() {
+  ads_.interruptPlay();
+  ads_["HomeMc"].show();
+}
+
+void Hosting::hmeyes_Fun() {
+  ads_["HomeMc"].hide();
+  endPlay();
+  ads_.saveGame();
+  removeGame();
+}
+
+void Hosting::hmeno_Fun() {
+  ads_["HomeMc"].hide();
+  if (ads_.currentSWF->gametimeStart) ads_.clocks.start();
+}
+
+void Hosting::NextLev_fun() {
+  endPlay();
+  removeGame();
+  if (ads_.vars.ntmc < kGameCount) ads_.select.load(ads_.vars.ntmc + 1);
+}
+
+void Hosting::endPlay() {
+  ads_.interruptPlay();
+  ads_.platform.device.stopAllSounds();
+  GameContract& game = *ads_.currentSWF;
+  game.mutStart = game.gametimePause = game.gametimeStart = false;
+  game.bg_mut = game.ef_mut = false;
+  ads_.vars.monopen = false;
+}
+
+void Hosting::removeGame() {
+  // The game's delays, tweens and scripts end with it.
+  ads_["red"].removeChild(*ads_.currentSWF);
+  ads_.currentSWF = nullptr;
+  ads_.select.reopen();
+  ads_.offer.reset();
+  ads_.clocks.resetCountdownText();
+}
+
+}  // namespace nightlatch

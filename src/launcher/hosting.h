@@ -1,0 +1,31 @@
+#pragma once
+
+namespace nightlatch {
+
+class Ads;
+
+/// The hosted game's stay in `red`: its creation, the home confirmation `HomeMc`, and its removal.
+class Hosting {
+ public:
+  explicit Hosting(Ads& ads) : ads_(ads) {}
+
+  void setUp();
+  /// Creates the game that was chosen, and shows its start page.
+  void LoadCompleteFun();
+  /// Opens the home confirmation.
+  void nc_Fun();
+  /// Removes the game and loads the one after it.
+  void NextLev_fun();
+
+ private:
+  /// The confirmation's yes: saves the game and leaves it.
+  void hmeyes_Fun();
+  /// The confirmation's no: back to the game.
+  void hmeno_Fun();
+  void endPlay();
+  void removeGame();
+
+  Ads& ads_;
+};
+
+}  // namespace nightlatch

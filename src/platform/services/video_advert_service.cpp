@@ -1,0 +1,48 @@
+#include "platform/services/video_advert_service.h"
+
+namespace nightlatch {
+namespace {
+
+constexpr int kSecondsToWatch = 5;
+
+}  // namespace
+
+using enum VideoAdvertService::Event::Type;
+
+VideoAdvertService::VideoAdvertService(Platform& platform, const Library& art,
+                                       const Options& options, Listener listener)
+    : LocalService(platform, art), listener_(std::move(listener)) {
+  // Nothing about the player is collected, whatever the consent.
+  if (options.gdprRequired) platform.log("Video adverts: consent is " + options.gdprConsent);
+}
+
+void VideoAdvertService::request(const std::string& zone) {
+  fetch(
+      [this, zone] {
+        listener_({RequestFilled, zone, Advert{++lastLoaded_, zone}});
+      },
+      [this, zone] {
+        listener_({RequestNotFilled, zone});
+      });
+}
+
+void VideoAdvertService::show(const Advert& advert) {
+  if (advert.serial <= lastShown_) return;
+  lastShown_ = advert.serial;
+  Clip& card = present("advertVideo");
+  showNextCover(card["cover"]);
+  card["close_btn"].arm(Gesture::Click, [this, &card, advert] {
+    dismiss(card);
+    post([this, advert] { listener_({Closed, advert.zone, advert}); });
+  });
+  countDown(card, kSecondsToWatch);
+  post([this, advert] { listener_({Opened, advert.zone, advert}); });
+}
+
+void VideoAdvertService::countDown(Clip& card, int seconds) {
+  card["seconds"].setText(seconds > 0 ? std::to_string(seconds) : "");
+  card["close_btn"].setVisible(seconds == 0);
+  if (seconds > 0) card.after(1s, [this, &card, seconds] { countDown(card, seconds - 1); });
+}
+
+}  // namespace nightlatch
