@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <variant>
+
+#include "bake/markup.h"
+#include "platform/display/library.h"
+
+namespace nightlatch::bake {
+
+/// What becomes one picture, in the units of its timeline.
+struct Drawing {
+  Markup markup;
+  double density = 1;
+  bool hitArea = false;
+};
+
+struct Timeline;
+
+struct Child {
+  /// All but its symbol.
+  Placement placement;
+  std::variant<Drawing, TextStyle, std::shared_ptr<const Timeline>> content;
+};
+
+/// A symbol as the notation describes it, with its pictures still in SVG.
+struct Timeline {
+  /// All but its placements.
+  Symbol symbol;
+  std::vector<Child> children;
+};
+
+}  // namespace nightlatch::bake
