@@ -1,0 +1,61 @@
+#include "platform/sdl/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace nightlatch {
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+Handle<SDL_Surface> blank(int width, int height, Uint32 format) {
+  return own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface,
+             "make an image");
+}
+
+Handle<SDL_Surface> converted(SDL_Surface& surface) {
+  const bool opaque = surface.format->Amask == 0 && surface.format->palette == nullptr;
+  const Uint32 format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+  return own(SDL_ConvertSurfaceFormat(&surface, format, 0), SDL_FreeSurface, "convert an image");
+}
+
+}  // namespace
+
+Image::Image(int width, int height) : surface_(blank(width, height, SDL_PIXELFORMAT_ARGB8888)) {}
+
+Image::Image(int width, int height, Colour colour)
+    : surface_(blank(width, height, SDL_PIXELFORMAT_XRGB8888)) {
+  std::ranges::fill(pixels(), colour);
+}
+
+Image::Image(SDL_Surface& surface) : surface_(converted(surface)) {
+  if (opaque()) return;
+  SDL_PremultiplyAlpha(width(), height(), SDL_PIXELFORMAT_ARGB8888, surface_->pixels,
+                       surface_->pitch, SDL_PIXELFORMAT_ARGB8888, surface_->pixels,
+                       surface_->pitch);
+}
+
+Image Image::load(const std::filesystem::path& file) {
+  return Image(*own(IMG_Load(file.c_str()), SDL_FreeSurface, "read " + file.string()));
+}
+
+void Image::save(const std::filesystem::path& file) const {
+  const int result = file.extension() == ".jpg" ? IMG_SaveJPG(surface(), file.c_str(), kJpegQuality)
+                                                : IMG_SavePNG(surface(), file.c_str());
+  if (result != 0) failTo("write " + file.string());
+}
+
+int Image::width() const { return surface_->w; }
+
+int Image::height() const { return surface_->h; }
+
+bool Image::opaque() const { return surface_->format->Amask == 0; }
+
+std::span<std::uint32_t> Image::pixels() const {
+  return {static_cast<std::uint32_t*>(surface_->pixels),
+          static_cast<std::size_t>(width()) * height()};
+}
+
+}  // namespace nightlatch

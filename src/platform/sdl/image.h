@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "platform/display/library.h"
+#include "platform/sdl/handle.h"
+
+struct SDL_Surface;
+
+namespace nightlatch {
+
+/// Pixels in memory, 0xAARRGGBB. Colours are multiplied by their alpha, so that scaling never
+/// bleeds the colour of a clear pixel into an edge.
+class Image {
+ public:
+  /// Clear all over.
+  Image(int width, int height);
+  /// One opaque colour all over.
+  Image(int width, int height, Colour colour);
+  /// Of a surface in any format, with plain alpha.
+  explicit Image(SDL_Surface& surface);
+  /// Throws std::runtime_error if the file cannot be decoded.
+  static Image load(const std::filesystem::path& file);
+
+  /// For an opaque image. As JPEG if the name ends in .jpg, else as PNG.
+  void save(const std::filesystem::path& file) const;
+
+  int width() const;
+  int height() const;
+  Rect area() const { return {0, 0, 1.0 * width(), 1.0 * height()}; }
+  bool opaque() const;
+  /// Row after row, without padding.
+  std::span<std::uint32_t> pixels() const;
+  SDL_Surface* surface() const { return surface_.get(); }
+
+  /// The pixel that belongs on the origin of whatever the image shows: of text, the left end of
+  /// the baseline; of a halo, the corner of its picture.
+  Point origin;
+
+ private:
+  Handle<SDL_Surface> surface_;
+};
+
+}  // namespace nightlatch

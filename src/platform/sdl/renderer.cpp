@@ -1,0 +1,78 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+
+namespace nightlatch {
+namespace {
+
+constexpr Colour kBlack = 0;
+
+Matrix stretching(const Rect& from, const Rect& to) {
+  return Matrix{.a = to.width / from.width, .d = to.height / from.height} *
+         Matrix{.tx = -from.x, .ty = -from.y};
+}
+
+}  // namespace
+
+Renderer::Renderer(const std::filesystem::path& bakedFolder, std::size_t cacheBytes)
+    : sprites_(bakedFolder / "DejaVuSerif-Bold.ttf", cacheBytes),
+      frame_(kScreenWidth, kScreenHeight, kBlack) {}
+
+void Renderer::resize(int width, int height) {
+  if (width == frame_.width() && height == frame_.height()) return;
+  frame_ = Image(width, height, kBlack);
+  viewport_ = {};
+}
+
+Rect Renderer::draw(Stage& stage) {
+  Scene scene{.items = drawList(stage.root(), stage.viewport())};
+  const bool sameViewport = stage.viewport() == viewport_;
+  if (sameViewport && scene.items == scene_.items) return {};
+
+  viewport_ = stage.viewport();
+  const Matrix toFrame = stretching(viewport_, frame_.area());
+  std::vector<Sprite> sprites;
+  for (const DrawItem& item : scene.items) {
+    sprites.push_back(sprites_.of(item, toFrame));
+    const Rect shown = snapped(toFrame.apply(item.mask.value_or(viewport_)));
+    scene.boxes.push_back(reach(sprites.back()).intersection(shown));
+  }
+
+  const Rect stale = sameViewport ? difference(scene_, scene) : frame_.area();
+  scene_ = std::move(scene);
+  if (stale.empty()) return {};
+  clear(stale);
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    paint(frame_, sprites[i], scene_.boxes[i].intersection(stale));
+  }
+  return stale;
+}
+
+/// The box around every item that has come, gone, or changed places with another.
+Rect Renderer::difference(const Scene& before, const Scene& after) {
+  Rect changed;
+  std::size_t next = 0;  // of `before`: the first item that is not yet accounted for
+  const auto giveUpTo = [&](std::size_t end) {
+    for (; next < end; ++next) changed = changed.united(before.boxes[next]);
+  };
+  for (std::size_t i = 0; i < after.items.size(); ++i) {
+    const auto same = std::find(before.items.begin() + next, before.items.end(), after.items[i]);
+    if (same == before.items.end()) {
+      changed = changed.united(after.boxes[i]);
+    } else {
+      giveUpTo(same - before.items.begin());
+      ++next;
+    }
+  }
+  giveUpTo(before.items.size());
+  return changed;
+}
+
+void Renderer::clear(const Rect& part) {
+  for (double y = part.y; y < part.bottom(); ++y) {
+    const auto start = static_cast<std::size_t>(y * frame_.width() + part.x);
+    std::ranges::fill(frame_.pixels().subspan(start, static_cast<std::size_t>(part.width)), kBlack);
+  }
+}
+
+}  // namespace nightlatch

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <vector>
+
+#include "platform/display/stage.h"
+#include "platform/sdl/sprites.h"
+
+namespace nightlatch {
+
+/// The size at which baked pictures show pixel for pixel, and at which the window opens.
+inline constexpr int kScreenWidth = 1280;
+inline constexpr int kScreenHeight = 768;
+
+/// Draws the stage into an image. It needs no display: the window shows that image, and tools and
+/// tests look at it. It must not outlive the art that it has drawn.
+class Renderer {
+ public:
+  static constexpr std::size_t kCacheBytes = 96 << 20;
+
+  /// `bakedFolder` holds the font.
+  explicit Renderer(const std::filesystem::path& bakedFolder, std::size_t cacheBytes = kCacheBytes);
+
+  void resize(int width, int height);
+  /// Brings the frame up to date, with the stage's viewport stretched over it. Returns the pixels
+  /// that it drew anew: an empty rectangle if nothing has changed.
+  Rect draw(Stage& stage);
+  const Image& frame() const { return frame_; }
+  /// The most that decoded pictures, halos and texts have ever taken together.
+  std::size_t peakPictureBytes() const { return sprites_.peakBytes(); }
+
+ private:
+  /// The items of a draw list, and the pixels that each touches.
+  struct Scene {
+    std::vector<DrawItem> items;
+    std::vector<Rect> boxes;
+  };
+
+  static Rect difference(const Scene& before, const Scene& after);
+  void clear(const Rect& part);
+
+  Sprites sprites_;
+  Image frame_;
+  /// What the frame shows. The viewport is empty while it shows nothing.
+  Scene scene_;
+  Rect viewport_;
+};
+
+}  // namespace nightlatch

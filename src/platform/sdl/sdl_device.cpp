@@ -1,0 +1,39 @@
+#include "platform/sdl/sdl_device.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+
+namespace nightlatch {
+
+bool SdlDevice::openLink(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+std::optional<std::vector<NetworkInterface>> SdlDevice::networkInterfaces() const {
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return std::nullopt;
+  const Handle<ifaddrs> addresses(first, freeifaddrs);
+
+  constexpr unsigned kActive = IFF_UP | IFF_RUNNING;
+  std::vector<NetworkInterface> interfaces;
+  for (const ifaddrs* address = first; address != nullptr; address = address->ifa_next) {
+    if ((address->ifa_flags & IFF_LOOPBACK) != 0) continue;
+    // An interface is listed once for each of its addresses.
+    const NetworkInterface found{address->ifa_name, (address->ifa_flags & kActive) == kActive};
+    if (std::ranges::count(interfaces, found) == 0) interfaces.push_back(found);
+  }
+  return interfaces;
+}
+
+std::string SdlDevice::processorArchitecture() const {
+  utsname system{};
+  uname(&system);
+  const std::string machine = system.machine;
+  return machine.starts_with("arm") || machine.starts_with("aarch") ? "ARM" : machine;
+}
+
+void SdlDevice::keepScreenAwake() { SDL_DisableScreenSaver(); }
+
+}  // namespace nightlatch

@@ -1,0 +1,108 @@
+#include "platform/sdl/sprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/halo.h"
+
+namespace nightlatch {
+namespace {
+
+/// How much longer it makes things, along their own x and y.
+Point stretchOf(const Matrix& m) { return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)}; }
+
+Matrix stretchedOver(const Image& image, const Rect& bounds) {
+  return {bounds.width / image.width(), 0, 0, bounds.height / image.height(), bounds.x, bounds.y};
+}
+
+/// Smoothing looks at two pixels each way, so below half size it would skip some, and sparkle.
+bool tooFine(const Sprite& sprite) {
+  const Point stretch = stretchOf(sprite.toTarget);
+  return std::max(stretch.x, stretch.y) < 0.5 && sprite.image->pixels().size() > 1;
+}
+
+int wholePixels(double length) { return static_cast<int>(std::clamp(length + 0.5, 1.0, 8192.0)); }
+
+std::string keyOf(const std::string& name, auto... numbers) {
+  return (name + ... + ('\n' + std::to_string(numbers)));
+}
+
+double shareLeftOfOrigin(TextStyle::Anchor anchor) {
+  return anchor == TextStyle::Anchor::Start ? 0 : anchor == TextStyle::Anchor::Middle ? 0.5 : 1;
+}
+
+}  // namespace
+
+Sprite Sprites::of(const DrawItem& item, const Matrix& toTarget) {
+  Sprite sprite =
+      std::visit([&](const auto& what) { return of(what, toTarget * item.toStage); }, item.what);
+  if (item.halo) {
+    sprite =
+        haloAround(*std::get<const Picture*>(item.what), sprite, *item.halo, stretchOf(toTarget));
+  }
+  sprite.alpha *= item.alpha;
+  return sprite;
+}
+
+Sprite Sprites::of(const Picture* picture, const Matrix& toTarget) {
+  for (int halvings = 0;; ++halvings) {
+    const std::shared_ptr<const Image> image = decoded(*picture, halvings);
+    const Sprite sprite{image, toTarget * stretchedOver(*image, picture->bounds)};
+    if (!tooFine(sprite)) return sprite;
+  }
+}
+
+std::shared_ptr<const Image> Sprites::decoded(const Picture& picture, int halvings) {
+  return cache_.get(keyOf(picture.file, halvings), [&] {
+    return halvings == 0 ? Image::load(picture.file) : halved(decoded(picture, halvings - 1));
+  });
+}
+
+/// The blur is in the stage's units, however the picture is scaled.
+Sprite Sprites::haloAround(const Picture& picture, Sprite sprite, const Glow& glow,
+                           Point pixelsPerUnit) {
+  const Image& shape = *sprite.image;
+  const Point stretch = stretchOf(sprite.toTarget);
+  const auto radius = [](double blur) { return std::min(wholePixels(blur / 2), 64); };
+  const int radiusX = radius(glow.blurX * pixelsPerUnit.x / std::max(stretch.x, 0.25));
+  const int radiusY = radius(glow.blurY * pixelsPerUnit.y / std::max(stretch.y, 0.25));
+  const auto halo = cache_.get(keyOf(picture.file, shape.width(), radiusX, radiusY, glow.colour,
+                                     glow.strength, static_cast<int>(glow.quality)),
+                               [&] { return haloOf(shape, glow, radiusX, radiusY); });
+  return {halo, sprite.toTarget * Matrix{.tx = -halo->origin.x, .ty = -halo->origin.y}, glow.alpha};
+}
+
+/// Set at the size at which it shows, so that it is crisp in any window.
+Sprite Sprites::of(const TextRun& run, const Matrix& toTarget) {
+  const TextStyle& style = *run.style;
+  const double density = std::max(stretchOf(toTarget).y, 1 / style.size);
+  const Font::Setting setting{
+      .size = wholePixels(style.size * density),
+      .colour = style.colour,
+      // As with a stroke in SVG, half of the outline lies under the letters.
+      .outline = style.outlineWidth > 0 ? wholePixels(style.outlineWidth / 2 * density) : 0,
+      .outlineColour = style.outlineColour};
+  const auto image = cache_.get(
+      keyOf(run.text, setting.size, setting.colour, setting.outline, setting.outlineColour),
+      [&] { return font_.set(run.text, setting); });
+  const double length = image->width() - 2 * image->origin.x;
+  const Point anchor = image->origin + Point{length * shareLeftOfOrigin(style.anchor), 0};
+  return {image, toTarget * Matrix{.a = 1 / density, .d = 1 / density} *
+                     Matrix{.tx = -anchor.x, .ty = -anchor.y}};
+}
+
+/// A strip of colour, turned into place.
+Sprite Sprites::of(const Line& line, const Matrix& toTarget) {
+  const Point way = line.to - line.from;
+  const Rect strip{0, -line.width / 2, std::hypot(way.x, way.y), line.width};
+  const Pose along{.x = line.from.x,
+                   .y = line.from.y,
+                   .rotation = std::atan2(way.y, way.x) * 180 / std::numbers::pi};
+  const Matrix stripToTarget = toTarget * along.matrix();
+  const Point stretch = stretchOf(stripToTarget);
+  const auto image = std::make_shared<const Image>(
+      wholePixels(strip.width * stretch.x), wholePixels(strip.height * stretch.y), line.colour);
+  return {image, stripToTarget * stretchedOver(*image, strip)};
+}
+
+}  // namespace nightlatch

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/display/draw_list.h"
+#include "platform/sdl/font.h"
+#include "platform/sdl/image_cache.h"
+#include "platform/sdl/paint.h"
+
+namespace nightlatch {
+
+/// Turns whatever a draw list holds into images that are ready to paint.
+class Sprites {
+ public:
+  Sprites(const std::filesystem::path& fontFile, std::size_t cacheBytes)
+      : font_(fontFile), cache_(cacheBytes) {}
+
+  /// `toTarget` leads from the stage's units to the target's pixels.
+  Sprite of(const DrawItem& item, const Matrix& toTarget);
+  std::size_t peakBytes() const { return cache_.peakBytes(); }
+
+ private:
+  Sprite of(const Picture* picture, const Matrix& toTarget);
+  Sprite of(const TextRun& run, const Matrix& toTarget);
+  static Sprite of(const Line& line, const Matrix& toTarget);
+  Sprite haloAround(const Picture& picture, Sprite sprite, const Glow& glow, Point pixelsPerUnit);
+  std::shared_ptr<const Image> decoded(const Picture& picture, int halvings);
+
+  Font font_;
+  ImageCache cache_;
+};
+
+}  // namespace nightlatch
