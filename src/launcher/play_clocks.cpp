@@ -27,7 +27,7 @@ void PlayClocks::nxtpage() {
   start();
   if (game.gameStatus) cancel(game.tInt);
   game.gotoAndStop(GameContract::kFirstView);
-  showCountdownDuringPlay();
+  ads_.ListenerFun();  // or the view's buttons would be dead until the first tick
 }
 
 void PlayClocks::loadbtn_fun() {
@@ -38,7 +38,7 @@ void PlayClocks::loadbtn_fun() {
   game.loadFun();
   game.GoFun();
   startScoreClock();
-  showCountdownDuringPlay();
+  ads_.ListenerFun();
 }
 
 void PlayClocks::start() {
