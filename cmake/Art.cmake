@@ -1,4 +1,4 @@
-# Fills share/nightlatch, beside the executables: the font, and each folder of assets/ baked.
+# Fills share/nightlatch, beside the executables: the font, the icon, and each folder of assets/ baked.
 # The target `art` bakes everything; `art_launcher`, `art_Game1`, ... bake one folder.
 
 set(NIGHTLATCH_ART_FROM "" CACHE PATH "Another build tree, whose baked art this one shares")
@@ -24,7 +24,7 @@ else()
   endforeach()
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/Bake.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/Bake.cmake)
 
 set(assets ${PROJECT_SOURCE_DIR}/assets)
 file(GLOB packages CONFIGURE_DEPENDS RELATIVE ${assets} ${assets}/*)
@@ -32,10 +32,15 @@ list(REMOVE_ITEM packages kit pages)
 
 add_custom_target(art ALL)
 foreach(package ${packages})
-  if(NIGHTLATCH_ART_FROM OR NOT COMMAND nightlatch_bake)
+  if(NIGHTLATCH_ART_FROM)
     add_custom_target(art_${package})
   else()
     nightlatch_bake(art_${package} ${assets} ${package} ${NIGHTLATCH_BAKED_DIR}/${package})
   endif()
   add_dependencies(art art_${package})
 endforeach()
+
+if(NOT NIGHTLATCH_ART_FROM)
+  nightlatch_render(icon ${assets} launcher icon ${NIGHTLATCH_BAKED_DIR}/icon.png --size 256x256)
+  add_dependencies(art icon)
+endif()

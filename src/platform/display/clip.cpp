@@ -76,6 +76,7 @@ void Clip::die() {
 }
 
 void Clip::moveTo(Clip& newParent, int depth) {
+  if (!alive()) return;
   newParent.adopt(parent_->release(*this), name_);
   placement_ = nullptr;
   setDepth(depth);

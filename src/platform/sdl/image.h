@@ -24,7 +24,7 @@ class Image {
   /// Throws std::runtime_error if the file cannot be decoded.
   static Image load(const std::filesystem::path& file);
 
-  /// For an opaque image. As JPEG if the name ends in .jpg, else as PNG.
+  /// The pixels as they are: as JPEG if the name ends in .jpg, else as PNG.
   void save(const std::filesystem::path& file) const;
 
   int width() const;

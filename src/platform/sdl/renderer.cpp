@@ -6,6 +6,7 @@ namespace nightlatch {
 namespace {
 
 constexpr Colour kBlack = 0;
+constexpr std::size_t kCacheBytes = 96 << 20;
 
 Matrix stretching(const Rect& from, const Rect& to) {
   return Matrix{.a = to.width / from.width, .d = to.height / from.height} *
@@ -14,8 +15,8 @@ Matrix stretching(const Rect& from, const Rect& to) {
 
 }  // namespace
 
-Renderer::Renderer(const std::filesystem::path& bakedFolder, std::size_t cacheBytes)
-    : sprites_(bakedFolder / "DejaVuSerif-Bold.ttf", cacheBytes),
+Renderer::Renderer(const std::filesystem::path& bakedFolder)
+    : sprites_(bakedFolder / "DejaVuSerif-Bold.ttf", kCacheBytes),
       frame_(kScreenWidth, kScreenHeight, kBlack) {}
 
 void Renderer::resize(int width, int height) {

@@ -17,10 +17,8 @@ inline constexpr int kScreenHeight = 768;
 /// tests look at it. It must not outlive the art that it has drawn.
 class Renderer {
  public:
-  static constexpr std::size_t kCacheBytes = 96 << 20;
-
   /// `bakedFolder` holds the font.
-  explicit Renderer(const std::filesystem::path& bakedFolder, std::size_t cacheBytes = kCacheBytes);
+  explicit Renderer(const std::filesystem::path& bakedFolder);
 
   void resize(int width, int height);
   /// Brings the frame up to date, with the stage's viewport stretched over it. Returns the pixels
