@@ -15,13 +15,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// By name. A package's own replaces the kit's.
+/// Returns their positions in the table, by name.
 Json addExports(const Sources& sources, SymbolTable& table, Mistakes& mistakes) {
   Compiler compiler(sources, mistakes);
   Json exports = Json::object();
-  for (const Element* symbol : sources.exports()) {
-    const auto inPackage = [&](const std::string& id) { return &sources.find(id); };
-    if (mistakes.read(*symbol, "id", inPackage, symbol) != symbol) continue;
+  for (const Element* symbol : sources.exports(mistakes)) {
     exports[symbol->get("id")] = table.add(*compiler.timeline(*symbol));
   }
   return exports;

@@ -57,7 +57,7 @@ std::shared_ptr<const Timeline> Compiler::timeline(const Element& element) {
 void Compiler::checkEverything() {
   sources_.reportUnreadable(mistakes_);
   for (const SourceFile& file : sources_.own()) check(file.root);
-  for (const Element* symbol : sources_.exports()) {
+  for (const Element* symbol : sources_.exports(mistakes_)) {
     if (!sources_.own().empty()) timeline(*symbol);
   }
   painter_.allowUnknownIds();

@@ -25,8 +25,6 @@ bool holds(const Rect& outer, const Rect& inner) {
   return outer.contains({inner.x, inner.y}) && outer.contains({inner.right(), inner.bottom()});
 }
 
-Rect wholeOf(const Image& image) { return {0, 0, 1.0 * image.width, 1.0 * image.height}; }
-
 Rect onGrid(const Rect& box, double scale) {
   constexpr double kSlack = 1e-6;
   return Rect::between(
@@ -116,7 +114,7 @@ Ink renderInk(const std::string& svg, double pixelsPerUnit) {
   const Patch wide =
       render(svg, box, std::min(pixelsPerUnit, (kLongestSide - 2) / longerSide(box)));
   Patch patch = wide.cropped(wide.image.ink(1));
-  const bool opaque = !wholeOf(patch.image).empty() && isAtLeast(patch.image, 255);
+  const bool opaque = !patch.image.pixels.empty() && isAtLeast(patch.image, 255);
   return {std::move(patch), opaque};
 }
 

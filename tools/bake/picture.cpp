@@ -12,7 +12,8 @@ constexpr double kPixelsPerUnit = 1.6;
 constexpr int kSolidAlpha = 128;
 constexpr const char* kFilledIn =
     "<style>*{fill:#000!important;fill-opacity:1!important;stroke-opacity:1!important;"
-    "opacity:1!important;filter:none!important;visibility:visible!important}</style>";
+    "opacity:1!important;filter:none!important;mask:none!important;"
+    "visibility:visible!important}</style>";
 
 /// A hit area is rendered straight onto its mask's cells, so that whole units stay exact.
 double pixelsPerUnit(const Drawing& drawing) {

@@ -55,12 +55,14 @@ const Element& Sources::find(const std::string& id, const SourceFile* from) cons
   return *found.front();
 }
 
-std::vector<const Element*> Sources::exports() const {
+std::vector<const Element*> Sources::exports(Mistakes& mistakes) const {
+  const auto lookUp = [this](const std::string& id) { return &find(id); };
   std::vector<const Element*> symbols;
   for (const Folder* folder : {&own_, &kit_}) {
     for (const SourceFile& file : *folder) {
       for (const auto& [id, element] : file.ids) {
-        if (element->tag == "symbol" && element->has("data-export")) symbols.push_back(element);
+        if (element->tag != "symbol" || !element->has("data-export")) continue;
+        if (mistakes.read(*element, "id", lookUp, element) == element) symbols.push_back(element);
       }
     }
   }

@@ -37,8 +37,8 @@ class Sources {
 
   const Folder& own() const { return own_; }
   const Folder& kit() const { return kit_; }
-  /// Every symbol marked `data-export`.
-  std::vector<const Element*> exports() const;
+  /// The symbols marked `data-export`, but for those of the kit that the package replaces.
+  std::vector<const Element*> exports(Mistakes& mistakes) const;
   void reportUnreadable(Mistakes& mistakes) const;
 
  private:
