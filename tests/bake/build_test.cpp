@@ -136,7 +136,7 @@ TEST(Build, MusicKeepsItsLengthAndEffectsLoseTheirSilence) {
   studio.write("kit/sound/tick.abc", "X:1\nT:button\n" + tune);
   studio.bake();
   const Library library(studio.out());
-  EXPECT_NEAR(duration(library.sound("Button")), 6, 1e-3);
+  EXPECT_NEAR(duration(library.sound("Button")), 6, 1e-4);
   EXPECT_LT(duration(library.sound("button")), 2);
   EXPECT_THROW(library.sound("BUTTON"), ArtError);
 

@@ -8,8 +8,12 @@ namespace {
 TEST(Ink, NothingIsCutOffAndNothingBlankIsKept) {
   const std::string filters = R"svg(<defs>
     <filter id="blur" x="-9" y="-9" width="19" height="19"><feGaussianBlur stdDeviation="20"/></filter>
-    <filter id="shadow" x="-9" y="-9" width="19" height="19"><feDropShadow dx="40" dy="9"/></filter>
-    <filter id="thrown" x="-9" y="-9" width="19" height="19"><feDropShadow dx="120"/></filter>
+    <filter id="shadow" x="-9" y="-9" width="19" height="19">
+      <feOffset dx="40" dy="9"/><feComposite in="SourceGraphic"/>
+    </filter>
+    <filter id="thrown" x="-9" y="-9" width="19" height="19">
+      <feOffset dx="120"/><feComposite in="SourceGraphic"/>
+    </filter>
     <clipPath id="piece"><rect x="10" y="10" width="20" height="20"/></clipPath></defs>)svg";
   for (const char* shape : {
            R"svg(<circle r="20" filter="url(#blur)"/>)svg",

@@ -1,5 +1,7 @@
 #include "bake/ink.h"
 
+#include <cstdlib>
+
 namespace nightlatch::bake {
 namespace {
 
@@ -56,10 +58,21 @@ Rect shapeBounds(const std::string& svg) {
   return inkOf(render("<style>*{filter:none}</style>" + svg, grown(box, 1), scale));
 }
 
+/// A shadow may land clear of its shape, where no ink would lead the search to it.
+double longestOffset(const std::string& svg) {
+  double longest = 0;
+  for (const std::string_view name : {" dx=\"", " dy=\""}) {
+    for (auto at = svg.find(name); at != std::string::npos; at = svg.find(name, at + 1)) {
+      longest = std::max(longest, std::abs(std::strtod(&svg[at + name.size()], nullptr)));
+    }
+  }
+  return longest;
+}
+
 /// How far filters spread paint is found by looking: coarsely, and wider until it all fits.
 Rect filteredBounds(const std::string& svg, const Rect& shapes) {
   Rect ink;
-  double margin = 24 + longerSide(shapes) / 8;
+  double margin = 24 + longerSide(shapes) / 8 + longestOffset(svg);
   for (int attempt = 0; attempt < kProbeAttempts; ++attempt, margin *= 3) {
     const Rect searched = grown(shapes, margin);
     ink = inkOf(render(svg, searched, std::min(1.0, kProbeSide / longerSide(searched))));

@@ -79,14 +79,15 @@ Timing timingOf(const std::string& midi) {
 
 double scoreSeconds(const std::string& midi) {
   const Timing timing = timingOf(midi);
-  // Onto a grid of 1/24 beat, which has every usual note length, triplets included.
+  // Events come a tick late. A grid of 1/24 beat has every usual note length, triplets included.
   const double grid = timing.ticksPerBeat / 24.0;
-  double end = std::round((timing.lastTick - kClosingTicks) / grid) * grid;
+  const auto snapped = [grid](long tick) { return std::round(tick / grid) * grid; };
+  double end = snapped(timing.lastTick - kClosingTicks);
   double seconds = 0;
   for (auto change = timing.tempi.rbegin(); change != timing.tempi.rend(); ++change) {
-    const auto [tick, tempo] = *change;
+    const double tick = snapped(change->first);
     if (tick >= end) continue;
-    seconds += (end - tick) * timing.secondsPerTick(tempo);
+    seconds += (end - tick) * timing.secondsPerTick(change->second);
     end = tick;
   }
   return seconds;

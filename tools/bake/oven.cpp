@@ -8,8 +8,8 @@ namespace nightlatch::bake {
 namespace {
 
 // Count these up with any change to the code that alters what comes out of the same source.
-constexpr const char* kPictureEdition = "picture 1 ";
-constexpr const char* kSoundEdition = "sound 1 ";
+constexpr const char* kPictureEdition = "picture 2 ";
+constexpr const char* kSoundEdition = "sound 2 ";
 
 }  // namespace
 

@@ -44,6 +44,7 @@ class Reader {
     element.file = &file_;
     element.line = lineAt(node.offset_debug());
     if (element.tag == "style") element.flaws.push_back("style sheets are not baked");
+    if (element.tag == "feDropShadow") element.flaws.push_back("the renderer would skip this");
   }
 
   Element& addChild(Element& parent) const {
@@ -116,6 +117,8 @@ SourceFile::SourceFile(std::string fileName, const std::string& xml) : name(std:
   if (result) {
     reader.fill(root, document.document_element(), {});
   } else {
+    root.tag = "svg";
+    root.file = this;
     error = {reader.lineAt(result.offset), std::string("bad XML: ") + result.description()};
   }
 }
