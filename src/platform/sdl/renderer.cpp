@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/sdl/heap.h"
+
 namespace nightlatch {
 namespace {
 
 constexpr Colour kBlack = 0;
 constexpr std::size_t kCacheBytes = 96 << 20;
+/// Room for the frame, and for pictures on their way into the cache.
+constexpr std::size_t kDecodingBytes = 32 << 20;
 
 Matrix stretching(const Rect& from, const Rect& to) {
   return Matrix{.a = to.width / from.width, .d = to.height / from.height} *
@@ -16,8 +20,10 @@ Matrix stretching(const Rect& from, const Rect& to) {
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& bakedFolder)
-    : sprites_(bakedFolder / "DejaVuSerif-Bold.ttf", kCacheBytes),
-      frame_(kScreenWidth, kScreenHeight, kBlack) {}
+    : sprites_(bakedFolder / "DejaVuSerif-Bold.ttf", kCacheBytes), frame_(1, 1, kBlack) {
+  prepareHeapForImages(kCacheBytes + kDecodingBytes);
+  resize(kScreenWidth, kScreenHeight);
+}
 
 void Renderer::resize(int width, int height) {
   if (width == frame_.width() && height == frame_.height()) return;
