@@ -69,8 +69,8 @@ struct Matrix {
   std::optional<Matrix> inverse() const {
     const double det = a * d - b * c;
     if (std::abs(det) < 1e-12) return std::nullopt;
-    return Matrix{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det,
-                  (b * tx - a * ty) / det};
+    return Matrix{
+        d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
   }
 
   /// `inner` first, then `outer`.
