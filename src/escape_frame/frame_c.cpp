@@ -1,0 +1,138 @@
+#include "escape_frame/frame_c.h"
+
+#include "platform/display/hit_test.h"
+
+namespace nightlatch {
+namespace {
+
+constexpr Point kZoomPoint{450, 217};
+constexpr Point kBarPoint{40, 110};
+constexpr Duration kMultiUseWait = 1000ms;
+constexpr int kSocketFilled = 2;
+
+}  // namespace
+
+void FrameC::acceptDrops(std::initializer_list<Drop> rows) {
+  for (const Drop& row : rows) drops_.push_back(row);
+}
+
+void FrameC::flyIn(Clip& /*slot*/, Action landed) {
+  zoom(pointerPosition(), kZoomPoint, 4, [this, landed = std::move(landed)] {
+    (*this)["called"].tween(300ms, {.x = kBarPoint.x, .y = kBarPoint.y, .easing = Easing::SineIn},
+                            landed);
+  });
+}
+
+void FrameC::seatSlot(Clip& slot, Point marker) { slot.setPosition(marker); }
+
+// Rebuilding the targets.
+
+void FrameC::onFirstView() {
+  coomonboo_ = false;
+  Clip& panel = (*this)["panel"];
+  for (const Drop& row : drops_) {
+    if (const int* frame = std::get_if<int>(&row.where)) {
+      panel.onFrame(*frame, [this, &row, &panel] { furnishTarget(row, panel); });
+    }
+  }
+}
+
+void FrameC::onView(Clip& view) {
+  for (const Drop& row : drops_) {
+    const auto* viewLabel = std::get_if<std::string>(&row.where);
+    if (viewLabel != nullptr && *viewLabel == label()) furnishTarget(row, view);
+  }
+}
+
+void FrameC::furnishTarget(const Drop& row, Clip& place) {
+  ViewObject target(place[row.target]);
+  target.restOn(row.restingOn);
+  if (const auto* socket = std::get_if<Drop::Socket>(&row.then)) {
+    if (row.sets) target.clip()[socket->clip].gotoAndStop(kSocketFilled);
+    target.await(socket->complete, socket->opening, {});
+  } else {
+    target.await(row.sets, std::get<Plays>(row.then), {});
+  }
+}
+
+// Dragging.
+
+void FrameC::pressSlot(int item) {
+  if (!coomonboo_ && !itemCloseUps().openFor(item)) lift(item);
+}
+
+void FrameC::lift(int item) {
+  coomonboo_ = true;
+  bar().slot(item).hide();
+  Clip& called = (*this)["called"];
+  called.gotoAndStop(item);
+  Pointer& pointer = stage().pointer();
+  pointer.beginDrag(called, {.carried = &called,
+                             .hidesCursor = true,
+                             .ended = [this, item](DragEnd end) { drop(item, end); }});
+  playAreaWatch_ = called.everyFrame([this, &pointer] {
+    if (!insidePlayArea(pointerPosition())) pointer.cancelDrag();
+  });
+}
+
+bool FrameC::insidePlayArea(Point point) const {
+  const Clip& game = *this;
+  return Rect::between({game["v1"].x(), game["v2"].y()}, {game["v2"].x(), game["v3"].y()})
+      .contains(point);
+}
+
+void FrameC::drop(int item, DragEnd end) {
+  stage().scheduler().cancel(playAreaWatch_);
+  const auto row = std::ranges::find_if(drops_, [&](const Drop& r) { return accepts(r, item); });
+  parkCalled();
+  coomonboo_ = false;
+  bar().slot(item).show();
+  if (end == DragEnd::Released && row != drops_.end()) carryOut(*row);
+}
+
+Clip* FrameC::placeOf(const Drop& row) {
+  if (const int* frame = std::get_if<int>(&row.where)) {
+    Clip& panel = (*this)["panel"];
+    return panel.frame() == *frame ? &panel : nullptr;
+  }
+  const bool shown = std::get<std::string>(row.where) == label() && !itemCloseUps().isOpen();
+  return shown ? &(*this)["view"] : nullptr;
+}
+
+bool FrameC::accepts(const Drop& row, int item) {
+  const Clip* place = row.item == item ? placeOf(row) : nullptr;
+  if (place == nullptr || row.sets || !allSet(row.needs)) return false;
+  const Clip& target = (*place)[row.target];
+  return target.frame() == target.frameNumber(row.restingOn) &&
+         boxesOverlap((*this)["called"], target);
+}
+
+void FrameC::carryOut(const Drop& row) {
+  Clip& target = (*placeOf(row))[row.target];
+  row.sets = true;
+  spend(row.item);
+  if (row.also) row.also();
+
+  const auto* socket = std::get_if<Drop::Socket>(&row.then);
+  if (socket == nullptr) {
+    perform(target, std::get<Plays>(row.then));
+    return;
+  }
+  target[socket->clip].gotoAndStop(kSocketFilled);
+  socket->complete = std::ranges::all_of(drops_, [&](const Drop& other) {
+    return other.sets || other.where != row.where || other.target != row.target;
+  });
+  if (socket->complete) perform(target, socket->opening);
+}
+
+void FrameC::spend(int item) {
+  bar().spend(item);
+  if (!bar().isMultiUse(item)) return;
+  coomonboo_ = true;
+  bar().content().after(kMultiUseWait, [this, item] {
+    coomonboo_ = false;
+    bar().settle(item);
+  });
+}
+
+}  // namespace nightlatch

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "escape_frame/game_base.h"
+#include "escape_frame/objects/view_object.h"
+
+namespace nightlatch {
+
+/// A row of a game's table of accepted drops.
+struct Drop {
+  /// The drop fills one socket of the target. When all rows of that target have, it opens.
+  struct Socket {
+    std::string clip;
+    bool& complete;
+    Plays opening;
+  };
+
+  int item;
+  /// The label of a view, or a frame of `panel`.
+  std::variant<std::string, int> where;
+  /// The clip there that the dragged picture must touch, and the frame that it must rest on.
+  std::string target;
+  FrameRef restingOn;
+  bool& sets;
+  std::variant<Plays, Socket> then;
+  Flags needs;
+  Action also;
+};
+
+/// The third form of the frame. An item is dragged from the bar, and its release is looked up in
+/// the table of accepted drops. The table also rebuilds its targets whenever they are shown, so a
+/// view's furnishing need only add what is tapped there.
+class FrameC : public GameBase {
+ public:
+  void spend(int item) override;
+
+ protected:
+  using GameBase::GameBase;
+
+  /// The first row that accepts a drop takes it.
+  void acceptDrops(std::initializer_list<Drop> rows);
+
+ private:
+  void flyIn(Clip& slot, Action landed) override;
+  void seatSlot(Clip& slot, Point marker) override;
+  void pressSlot(int item) override;
+  void onFirstView() override;
+  void onView(Clip& view) override;
+
+  void lift(int item);
+  bool insidePlayArea(Point point) const;
+  void drop(int item, DragEnd end);
+  /// The clip that holds the row's target, if it is what the player is looking at.
+  Clip* placeOf(const Drop& row);
+  bool accepts(const Drop& row, int item);
+  void carryOut(const Drop& row);
+  void furnishTarget(const Drop& row, Clip& place);
+
+  std::vector<Drop> drops_;
+  /// An item is being dragged, or a multi-use item has not come back yet.
+  bool coomonboo_ = false;
+  TimerId playAreaWatch_ = TimerId::None;
+};
+
+}  // namespace nightlatch

@@ -1,0 +1,224 @@
+#include "escape_frame/game_base.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace nightlatch {
+namespace {
+
+constexpr const char* kInstructionsPage = "instrcutionpage";
+constexpr int kResumeOn = 1;
+constexpr int kResumeOff = 2;
+constexpr double kParkedX = -500;
+/// Years of play, and still far from overflowing.
+constexpr int kHighestScore = 2'000'000'000;
+
+}  // namespace
+
+GameBase::GameBase(GameHost host, GameDesign design, std::unique_ptr<GameRecord> record)
+    : GameContract(host.platform.stage,
+                   host.platform.assets.library(design.library).symbol("game")),
+      host_(std::move(host)),
+      design_(std::move(design)),
+      library_(host_.platform.assets.library(design_.library)),
+      store_(host_.platform.stores.open(design_.store)),
+      record_(std::move(record)) {
+  record_->declare("timeCnt", timeCnt, {0, static_cast<int>(kCountdownStart)});
+  record_->declare("score", score, {0, kHighestScore});
+  record_->declareFlags("gameStatus", {gameStatus});
+
+  stop();
+  onFrame(kStartPage, [this] { showStartPage(); });
+  onFrame(kInstructionsPage, [this] { EnabledFunc(); });
+  onFrame(kFinalPage, [this] { showFinalPage(); });
+}
+
+GameBase& GameBase::of(const Clip& object) {
+  for (Clip* clip = object.parent(); clip != nullptr; clip = clip->parent()) {
+    if (auto* game = dynamic_cast<GameBase*>(clip)) return *game;
+  }
+  throw std::logic_error(object.path() + " stands in no game");
+}
+
+// Pages.
+
+void GameBase::showStartPage() {
+  gametimeStart = gametimePause = timedeactive = gameStatus = false;
+  mutStart = bg_mut = ef_mut = false;
+  resetvaribl();
+  (*this)["play_btn"].arm(Gesture::Press, [this] { playNow1(); });
+  (*this)["loadbtn"].gotoAndStop(holdsSavedGame() ? kResumeOn : kResumeOff);
+}
+
+/// New game.
+void GameBase::playNow1() {
+  playSound("Button");
+  if (design_.newGameUnmutes) bg_mut = ef_mut = false;
+  resetvaribl();
+  store_.clear();
+  gotoAndStop(kInstructionsPage);
+}
+
+void GameBase::showView(const View& view) {
+  record_->lastFrame = frame();
+  // A close-up that was open in a saved game says so again when it reopens.
+  record_->HitClip = false;
+  const bool first = !std::exchange(once, true);
+  if (first) coomonfunscalls();
+
+  Clip& contents = (*this)["view"];
+  navigation_.showControls();
+  navigation_.armHotspots();
+  if (view.furnish) view.furnish(contents);
+  onView(contents);
+  if (first) onFirstView();
+}
+
+/// Wires what stands on every view frame.
+void GameBase::coomonfunscalls() {
+  if (!bg_mut) BgonFun();
+  navigation_.arm();
+  bar_.open();
+  itemCloseUps_.arm();
+}
+
+void GameBase::finish() {
+  DisabledFunc();  // until the final page, which no move may replace
+  FinResetFun();
+  stage().scheduler().cancel(gid);
+  once = false;  // nothing is left to save
+  const auto showScore = [this] { gotoAndStop(kFinalPage); };
+  if (design_.finalPageDelay == 0ms) {
+    showScore();
+  } else {
+    after(design_.finalPageDelay, showScore);
+  }
+}
+
+void GameBase::showFinalPage() {
+  (*this)["total_txt"].setText(std::to_string(score));
+  resetvaribl();
+  FinResetFun();
+  EnabledFunc();
+  // Ours first, so that the launcher's handler finds the start page to wire.
+  (*this)["again_btn"].arm(Gesture::Press, [this] { gotoAndStop(kStartPage); });
+  host_.ListenerFun();
+}
+
+/// Forgets the game in play.
+void GameBase::resetvaribl() {
+  once = false;
+  record_->reset_fun();
+  bar_.setMoving(false);
+}
+
+/// Leaves nothing running and nothing saved.
+void GameBase::FinResetFun() {
+  gametimeStart = false;
+  store_.clear();
+  stopCountdown();
+  host_.platform.device.stopAllSounds();
+}
+
+void GameBase::stopCountdown() {
+  stage().scheduler().cancel(tInt);
+  gameStatus = true;
+}
+
+// The store.
+
+bool GameBase::holdsSavedGame() {
+  if (store_.size() == 0) return false;
+  std::optional<std::string> fault = record_->faultIn(store_);
+  const Json* lastFrame = store_.read("lastFrame");
+  if (!fault && (lastFrame == nullptr || !navigation_.isView(lastFrame->get<int>()))) {
+    fault = "lastFrame names no view";
+  }
+  if (fault) store_.setAside(*fault);
+  return !fault;
+}
+
+void GameBase::saveFun() {
+  if (!once) return;
+  record_->writeTo(store_);
+  store_.flush();
+}
+
+void GameBase::saveAfterEvent() {
+  stage().afterEvent(*this, [this] { saveFun(); });
+}
+
+void GameBase::loadFun() {
+  record_->readFrom(store_);
+  once = false;
+}
+
+void GameBase::GoFun() { gotoAndStop(record_->lastFrame); }
+
+// Input and sound.
+
+void GameBase::EnabledFunc() {
+  if (!bar_.moving()) setInputLocked(false);
+}
+
+void GameBase::afterLockedDelay(Duration delay, Action step) {
+  DisabledFunc();
+  after(delay, [this, step = std::move(step)] {
+    if (!once) return;  // the game has ended meanwhile
+    EnabledFunc();
+    step();
+  });
+}
+
+void GameBase::playSound(const std::string& linkageName) {
+  if (linkageName.empty() || ef_mut) return;
+  host_.platform.device.playEffect(library_.sound(linkageName));
+}
+
+void GameBase::BgonFun() {
+  Device& device = host_.platform.device;
+  if (!device.musicPlaying()) device.playMusic(library_.sound("bgSound"));
+}
+
+// Items.
+
+void GameBase::subtakeInv(int item) {
+  if (!bar_.add(item)) {
+    flyInFurtherPiece(item);
+    return;
+  }
+  playSound(design_.sounds.pickUp);
+  beginFlight(item);
+  flyIn(bar_.slot(item), [this] {
+    bar_.funloop();
+    endFlight();
+  });
+}
+
+void GameBase::spend(int item) { bar_.spend(item); }
+
+void GameBase::beginFlight(int item) {
+  Clip& called = (*this)["called"];
+  called.gotoAndStop(item);
+  called.setScale(1);
+  bar_.setMoving(true);
+  DisabledFunc();
+}
+
+void GameBase::zoom(Point from, Point to, double scale, Action shrunk) {
+  Clip& called = (*this)["called"];
+  called.setPosition(from);
+  called.tween(
+      500ms, {.x = to.x, .y = to.y, .scale = scale},
+      [&called, shrunk = std::move(shrunk)] { called.tween(300ms, {.scale = 1}, shrunk); });
+}
+
+void GameBase::parkCalled() { (*this)["called"].setX(kParkedX); }
+
+void GameBase::endFlight() {
+  parkCalled();
+  bar_.setMoving(false);
+  EnabledFunc();
+}
+
+}  // namespace nightlatch

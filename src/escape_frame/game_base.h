@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "escape_frame/game_design.h"
+#include "escape_frame/game_record.h"
+#include "escape_frame/inventory/inventory_bar.h"
+#include "escape_frame/inventory/item_close_ups.h"
+#include "escape_frame/view_navigation.h"
+#include "launcher/game_contract.h"
+
+namespace nightlatch {
+
+/// What every escape-room game is: pages, views, a bar of items, a store, sound and an end.
+/// FrameA, FrameB and FrameC add how an item flies into the bar and how it is used; a game adds
+/// its state record, and says in its constructor which views it has and what stands in them.
+class GameBase : public GameContract {
+ public:
+  /// The game that a view object stands in.
+  static GameBase& of(const Clip& object);
+
+  const GameDesign& design() const { return design_; }
+  GameRecord& record() const { return *record_; }
+  InventoryBar& bar() { return bar_; }
+  ItemCloseUps& itemCloseUps() { return itemCloseUps_; }
+  ViewNavigation& navigation() { return navigation_; }
+
+  void saveFun() override;
+  void loadFun() override;
+  void GoFun() override;
+  void BgonFun() override;
+
+  /// Input off, for the whole game.
+  void DisabledFunc() { setInputLocked(true); }
+  /// Input on. While a flight or a scroll runs, that is left to its end.
+  void EnabledFunc();
+  /// Input off now; on again after `delay`, just before `step`.
+  void afterLockedDelay(Duration delay, Action step);
+
+  /// Silent for an empty name, and while effects are off.
+  void playSound(const std::string& linkageName);
+  void openMoreGames() { host_.openMoreGames(); }
+
+  /// Puts an item into the bar, with its flight; a further piece of a counted item only counts.
+  void subtakeInv(int item);
+  /// One use of the selected or dragged item, whose use flag has just been set.
+  virtual void spend(int item);
+
+  /// The game is won: the countdown stops for good.
+  void stopCountdown();
+  /// The exit is open: ends play, and shows the final page.
+  void finish();
+
+ protected:
+  GameBase(GameHost host, GameDesign design, std::unique_ptr<GameRecord> record);
+
+  /// The game's own state record.
+  template <class Record>
+  Record& recordAs() const {
+    return static_cast<Record&>(*record_);
+  }
+
+  /// A member function of the game, as the furnishing of a view or an item close-up.
+  template <class Game>
+  Furnish by(void (Game::*member)(Clip&)) {
+    return [game = static_cast<Game*>(this), member](Clip& clip) { (game->*member)(clip); };
+  }
+
+  // What the forms of the frame differ in.
+
+  /// Flies `called`, which shows the item, and calls `landed` when the bar is to be laid out.
+  virtual void flyIn(Clip& slot, Action landed) = 0;
+  /// A further piece of a counted item has been taken.
+  virtual void flyInFurtherPiece(int item) { bar_.showCount(item); }
+  /// Takes a slot to its marker when the bar is laid out.
+  virtual void seatSlot(Clip& slot, Point marker) = 0;
+  virtual void pressSlot(int item) = 0;
+
+  // What a form or a game may add.
+
+  /// After the frame has wired itself for a new or resumed game.
+  virtual void onFirstView() {}
+  /// After a view has been furnished.
+  virtual void onView(Clip& /*view*/) {}
+
+  /// Shows `called` at `from`, grows it on its way to `to`, and shrinks it again there.
+  void zoom(Point from, Point to, double scale, Action shrunk);
+  /// Locks input and shows the item on `called` until the flight is ended.
+  void beginFlight(int item);
+  void endFlight();
+  void parkCalled();
+  /// Where the pointer is, or last was.
+  Point pointerPosition() const { return fromStage(stage().pointer().position()); }
+  /// Saves once the handler that is running has returned, so that bar and flags agree.
+  void saveAfterEvent();
+
+ private:
+  friend class InventoryBar;
+  friend class ViewNavigation;
+
+  void showStartPage();
+  bool holdsSavedGame();
+  void playNow1();
+  void showView(const View& view);
+  void coomonfunscalls();
+  void showFinalPage();
+  void resetvaribl();
+  void FinResetFun();
+
+  GameHost host_;
+  GameDesign design_;
+  const Library& library_;
+  Store& store_;
+  std::unique_ptr<GameRecord> record_;
+  InventoryBar bar_{*this};
+  ItemCloseUps itemCloseUps_{*this};
+  ViewNavigation navigation_{*this};
+};
+
+}  // namespace nightlatch

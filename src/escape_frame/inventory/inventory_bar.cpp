@@ -1,0 +1,136 @@
+#include "escape_frame/inventory/inventory_bar.h"
+
+#include <cmath>
+
+#include "escape_frame/game_base.h"
+
+namespace nightlatch {
+namespace {
+
+constexpr int kPlain = 1;
+constexpr int kSelected = 2;
+constexpr double kParkedY = 1500;
+
+}  // namespace
+
+Clip& InventoryBar::content() const { return game_["pannals.window.content"]; }
+
+Clip& InventoryBar::slot(int item) const { return content()[numbered("md", item)]; }
+
+Point InventoryBar::marker(std::size_t place) const {
+  return content()[numbered("nn", static_cast<int>(place))].position();
+}
+
+void InventoryBar::open() {
+  const std::vector<int>& held = game_.record().array;
+  for (std::size_t place = 0; place < held.size(); ++place) {
+    slot(held[place]).setPosition(marker(place));
+  }
+  for (const auto& [item, counted] : counted_) showCount(item);
+
+  for (int item = 1; item <= game_.design().total; ++item) {
+    slot(item).arm(Gesture::Press, [this, item] {
+      game_.playSound(game_.design().sounds.slot);
+      game_.record().ans = item;
+      game_.pressSlot(item);
+    });
+  }
+  if (game_.design().scroller) {
+    game_["pannals.mov_up1"].arm(Gesture::Press, [this] { scrollBy(+1); });
+    game_["pannals.mov_dwn"].arm(Gesture::Press, [this] { scrollBy(-1); });
+  }
+}
+
+void InventoryBar::funloop() {
+  const std::vector<int>& held = game_.record().array;
+  for (std::size_t place = 0; place < held.size(); ++place) {
+    game_.seatSlot(slot(held[place]), marker(place));
+  }
+}
+
+void InventoryBar::scrollBy(int pages) {
+  const InventoryScroller& scroller = *game_.design().scroller;
+  const int page = static_cast<int>(std::lround(-content().x() / scroller.step)) + pages;
+  if (page < 0 || page >= scroller.pages) return;
+  game_.DisabledFunc();
+  moving_ = true;
+  content().tween(scroller.time, {.x = -page * scroller.step}, [this] {
+    moving_ = false;
+    game_.EnabledFunc();
+  });
+}
+
+bool InventoryBar::holds(int item) const {
+  return std::ranges::count(game_.record().array, item) > 0;
+}
+
+bool InventoryBar::add(int item) {
+  const auto counted = counted_.find(item);
+  if (counted != counted_.end()) ++counted->second.count;
+  if (holds(item)) return false;
+
+  std::vector<int>& held = game_.record().array;
+  held.insert(held.begin(), item);
+  showCount(item);
+  return true;
+}
+
+void InventoryBar::remove(int item) {
+  if (std::erase(game_.record().array, item) == 0) return;
+  Clip& spent = slot(item);
+  spent.setPosition({spent.x(), kParkedY});  // both, to end a glide
+  spent.show();
+  funloop();
+}
+
+void InventoryBar::showCount(int item) {
+  const auto counted = counted_.find(item);
+  if (counted != counted_.end()) slot(item)["gtxt"].setText(std::to_string(counted->second.count));
+}
+
+bool InventoryBar::selected(int item) const {
+  return holds(item) && slot(item).frame() == kSelected;
+}
+
+void InventoryBar::select(int item) {
+  for (int other = 1; other <= game_.design().total; ++other) {
+    slot(other).gotoAndStop(other == item ? kSelected : kPlain);
+  }
+}
+
+void InventoryBar::deselect(int item) { slot(item).gotoAndStop(kPlain); }
+
+void InventoryBar::spend(int item) {
+  if (const auto counted = counted_.find(item); counted != counted_.end()) {
+    if (!counted->second.staysSelected) deselect(item);
+    int& count = counted->second.count;
+    count = std::max(count - 1, 0);
+    showCount(item);
+    if (count == 0) remove(item);
+  } else if (const auto multiUse = multiUse_.find(item); multiUse != multiUse_.end()) {
+    if (!multiUse->second.staysSelected) withdraw(item);
+    if (allSet(multiUse->second.uses)) remove(item);
+  } else {
+    game_.playSound(game_.design().sounds.use);
+    deselect(item);
+    remove(item);
+  }
+}
+
+void InventoryBar::withdraw(int item) {
+  deselect(item);
+  slot(item).hide();
+}
+
+void InventoryBar::settle(int item) {
+  const auto multiUse = multiUse_.find(item);
+  if (multiUse == multiUse_.end()) return;
+  slot(item).show();
+  if (allSet(multiUse->second.uses)) remove(item);
+}
+
+void InventoryBar::settleAll() {
+  for (const auto& [item, multiUse] : multiUse_) settle(item);
+}
+
+}  // namespace nightlatch

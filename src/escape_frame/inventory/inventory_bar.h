@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+
+#include "escape_frame/state_record.h"
+#include "platform/display/clip.h"
+
+namespace nightlatch {
+
+class GameBase;
+
+/// One slot that stands for several like pieces, and shows how many are held.
+struct CountedItem {
+  int item;
+  int& count;
+  bool staysSelected = false;
+};
+
+/// An item that stays in the bar until each of its uses has been made.
+struct MultiUseItem {
+  int item;
+  Flags uses;
+  /// Otherwise its slot is empty while a use plays.
+  bool staysSelected = false;
+};
+
+/// The bar `pannals`: one slot for each item held, newest first. Slot n is the clip "md" and n,
+/// and is selected while it shows its second frame. Place p is the marker "nn" and p.
+class InventoryBar {
+ public:
+  explicit InventoryBar(GameBase& game) : game_(game) {}
+
+  // Any item not declared here is used up by its first use.
+  void declare(const CountedItem& counted) { counted_.emplace(counted.item, counted); }
+  void declare(const MultiUseItem& multiUse) { multiUse_.emplace(multiUse.item, multiUse); }
+
+  /// Lays the bar out at once and arms it, for a new or resumed game.
+  void open();
+  /// Takes every slot to its place.
+  void funloop();
+
+  Clip& content() const;
+  Clip& slot(int item) const;
+
+  bool holds(int item) const;
+  /// Whether the item is new to the bar. It is not laid out yet.
+  bool add(int item);
+  /// An item that is not held leaves the bar as it is.
+  void remove(int item);
+  void showCount(int item);
+
+  bool selected(int item) const;
+  /// There is no way to select nothing.
+  void select(int item);
+  void deselect(int item);
+
+  /// One use of the item, whose use flag has been set.
+  void spend(int item);
+  /// Deselects a multi-use item and empties its slot, which keeps its place.
+  void withdraw(int item);
+  /// After a use has played: shows a multi-use item again, or removes it after its last use.
+  void settle(int item);
+  void settleAll();
+  bool isMultiUse(int item) const { return multiUse_.contains(item); }
+
+  /// A flight or a scroll runs.
+  bool moving() const { return moving_; }
+  void setMoving(bool moving) { moving_ = moving; }
+
+ private:
+  Point marker(std::size_t place) const;
+  void scrollBy(int pages);
+
+  GameBase& game_;
+  std::map<int, CountedItem> counted_;
+  std::map<int, MultiUseItem> multiUse_;
+  bool moving_ = false;
+};
+
+}  // namespace nightlatch

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "escape_frame/view_navigation.h"
+
+namespace nightlatch {
+
+/// A frame of `panel` that shows a held item large. A press on the item's slot opens it.
+struct ItemCloseUp {
+  int item;
+  int frame;
+  /// Is handed `panel`.
+  Furnish furnish;
+  /// Other items whose slots open it, while `panel` is shut and none of `unless` is set.
+  std::vector<int> alsoOpenedBy;
+  Flags unless;
+  /// After the player has closed it with its button.
+  Action closed;
+};
+
+/// The clip `panel`, which rests off the stage on its frame 1.
+class ItemCloseUps {
+ public:
+  explicit ItemCloseUps(GameBase& game) : game_(game) {}
+
+  void add(std::initializer_list<ItemCloseUp> closeUps);
+  /// For a new or resumed game.
+  void arm();
+
+  bool isOpen() const;
+  /// Opens the close-up that this slot leads to, unless another one or the clue book is open.
+  /// Whether it now shows.
+  bool openFor(int item);
+  /// The item shown has given all it had: it leaves the bar, and the close-up closes shortly.
+  void finishWith(int item);
+
+ private:
+  Clip& panel() const;
+  bool opens(const ItemCloseUp& closeUp, int item) const;
+  void close();
+
+  GameBase& game_;
+  std::vector<ItemCloseUp> closeUps_;
+};
+
+}  // namespace nightlatch

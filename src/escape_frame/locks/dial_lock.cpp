@@ -1,0 +1,69 @@
+#include "escape_frame/locks/dial_lock.h"
+
+#include "escape_frame/game_base.h"
+
+namespace nightlatch {
+namespace {
+
+class Dials {
+ public:
+  Dials(Clip& lock, DialLock rules)
+      : lock_(lock),
+        game_(GameBase::of(lock)),
+        rules_(std::move(rules)),
+        dials_(numberedChildren(lock, "d", rules_.answer.size())),
+        positions_(dials_.size(), rules_.cycling ? 0 : 1) {
+    for (std::size_t i = 0; i < dials_.size(); ++i) {
+      if (rules_.cycling) scriptTurns(*dials_[i]);
+      dials_[i]->arm(Gesture::Click, [this, i] { FunCall(i); });
+    }
+  }
+
+ private:
+  void scriptTurns(Clip& dial) {
+    const DialLock::Cycling& cycling = *rules_.cycling;
+    for (const Plays& turn : cycling.turns) {
+      script(dial, {.lockAt = turn.lockAt, .restAt = turn.restAt});
+      // A turn that solved the lock leaves input to the opening.
+      dial.onFrame(turn.unlockAt, [this] {
+        if (!rules_.opening.solved) game_.EnabledFunc();
+      });
+      if (cycling.testedAtRest) dial.onFrame(turn.restAt, [this] { DiscountFunDone(); });
+    }
+    dial.onFrame(cycling.turns.back().restAt, [&dial] { dial.gotoAndStop(1); });
+  }
+
+  /// A tap on a dial.
+  void FunCall(std::size_t i) {
+    game_.playSound(game_.design().sounds.tile);
+    if (const auto& cycling = rules_.cycling) {
+      perform(*dials_[i], cycling->turns[positions_[i]]);
+      positions_[i] = (positions_[i] + 1) % static_cast<int>(cycling->turns.size());
+      if (cycling->testedAtRest) return;
+    } else {
+      dials_[i]->nextFrame();
+      positions_[i] = dials_[i]->frame();
+    }
+    DiscountFunDone();
+  }
+
+  /// The goal test.
+  void DiscountFunDone() {
+    if (positions_ == rules_.answer && rules_.opening.attempt(lock_)) disarmAll(dials_);
+  }
+
+  Clip& lock_;
+  GameBase& game_;
+  DialLock rules_;
+  std::vector<Clip*> dials_;
+  std::vector<int> positions_;
+};
+
+}  // namespace
+
+void DialLock::install(ViewObject& object) const {
+  object.await(opening.solved, opening.plays,
+               [*this, &lock = object.clip()] { lock["d1"].attach<Dials>(lock, *this); });
+}
+
+}  // namespace nightlatch

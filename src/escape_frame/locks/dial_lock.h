@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "escape_frame/locks/opening.h"
+
+namespace nightlatch {
+
+/// A lock of dials `d1`, `d2` and so on, each turned one step by a tap. The dials stand only on the
+/// frame where the lock waits, so they start afresh whenever it is opened.
+struct DialLock {
+  /// A dial that plays each turn, and comes round to its start.
+  struct Cycling {
+    /// One for each tap of a round. After the last the dial is back on frame 1.
+    std::vector<Plays> turns;
+    /// Otherwise the lock is tested at the tap, while the dial is only starting to turn.
+    bool testedAtRest = false;
+  };
+
+  /// For each dial: its frame, or, in the cycling form, its taps since it was last at its start.
+  std::vector<int> answer;
+  Opening opening;
+  /// Without it a dial steps to its next frame, and stays on its last.
+  std::optional<Cycling> cycling;
+
+  void install(ViewObject& object) const;
+};
+
+}  // namespace nightlatch

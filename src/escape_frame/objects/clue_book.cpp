@@ -1,0 +1,106 @@
+#include "escape_frame/objects/clue_book.h"
+
+#include "escape_frame/game_base.h"
+#include "escape_frame/objects/item_target.h"
+
+namespace nightlatch {
+namespace {
+
+constexpr int kClosed = 1;
+constexpr int kOpen = 2;
+constexpr int kEmptySpread = 1;
+constexpr Plays kCardIntro{2, 8, 9};
+
+class Book {
+ public:
+  Book(Clip& book, ClueBook rules)
+      : book_(book), record_(GameBase::of(book).record()), rules_(std::move(rules)) {
+    book_.onFrame(kClosed, [this] { showClosed(); });
+    book_.onFrame(kOpen, [this] { showOpen(); });
+  }
+
+ private:
+  int pageCount() const { return static_cast<int>(record_.clueArr.size()); }
+
+  void showClosed() {
+    record_.clue_opened = false;
+    book_["cc"].arm(Gesture::Click, [this] {
+      if (!record_.HitClip) book_.gotoAndStop(kOpen);
+    });
+  }
+
+  void showOpen() {
+    record_.clue_opened = true;
+    shown_.reset();
+    book_["ftn"].arm(Gesture::Click, [this] { book_.gotoAndStop(kClosed); });
+    book_["w1"].arm(Gesture::Click, [this] { turnTo(shown_.value_or(0) - 1); });
+    book_["w2"].arm(Gesture::Click, [this] { turnTo(shown_.value_or(0) + 1); });
+    book_["pp"].stop();
+    for (const ClueBook::Page& page : rules_.pages) {
+      book_["pp"].onFrame(page.number, [this, &page] { showCard(page); });
+    }
+    butFun();
+  }
+
+  /// The buttons of the empty spread.
+  void butFun() {
+    book_["ftn"].show();
+    book_["w1"].setVisible(pageCount() >= 1);
+    book_["w2"].setVisible(pageCount() >= 2);
+  }
+
+  void turnTo(int index) {
+    shown_ = std::clamp(index, 0, pageCount() - 1);
+    book_["ftn"].hide();
+    book_["w1"].setVisible(pageCount() >= 2);
+    book_["pp"].gotoAndStop(record_.clueArr.at(*shown_));
+  }
+
+  void showCard(const ClueBook::Page& page) {
+    if (rules_.seenAtOnce) page.seen = true;
+    Clip& card = book_["pp.card"];
+    script(card, kCardIntro);
+    card.onFrame(kCardIntro.restAt, [this, &card, &page] {
+      page.seen = true;
+      card["ctn"].arm(Gesture::Click, [this] {
+        butFun();
+        book_["pp"].gotoAndStop(kEmptySpread);
+      });
+    });
+    perform(card, kCardIntro);
+  }
+
+  Clip& book_;
+  GameRecord& record_;
+  ClueBook rules_;
+  /// The index in `clueArr` of the page shown last since the book was opened.
+  std::optional<int> shown_;
+};
+
+}  // namespace
+
+void ClueBook::install(ViewObject& object) const {
+  object.clip().attach<Book>(object.clip(), *this);
+}
+
+void CluePaper::install(ViewObject& object) const {
+  object.whenResting([*this, &clip = object.clip(), &game = object.game()] {
+    Clip& paper = partOf(clip, piece);
+    paper.setVisible(!taken);
+    if (taken) return;
+    paper.arm(Gesture::Click, [*this, &paper, &game] {
+      taken = true;
+      paper.disarm();
+      paper.hide();
+      std::vector<int>& found = game.record().clueArr;
+      found.insert(found.begin(), page);
+      playHint(game["tft"]);
+      playHint(game["sms"]);
+      if (then) then();
+    });
+  });
+}
+
+void removeCluePage(GameBase& game, int page) { std::erase(game.record().clueArr, page); }
+
+}  // namespace nightlatch

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "escape_frame/objects/view_object.h"
+
+namespace nightlatch {
+
+/// The book of the clue pages found, which shows one at a time. It stands on every view frame, so
+/// it is furnished once, with the first view.
+struct ClueBook {
+  /// A frame of the page holder `pp`, holding the clip `card`.
+  struct Page {
+    int number;
+    bool& seen;
+  };
+
+  std::vector<Page> pages;
+  /// Otherwise a page counts as seen when its card has played.
+  bool seenAtOnce = false;
+
+  void install(ViewObject& object) const;
+};
+
+/// A page lying in a view; a tap puts it into the book.
+struct CluePaper {
+  int page;
+  bool& taken;
+  /// The child that is tapped; by default the object itself.
+  std::string piece;
+  Action then;
+
+  void install(ViewObject& object) const;
+};
+
+/// The lock that the page explains is open.
+void removeCluePage(GameBase& game, int page);
+
+}  // namespace nightlatch

@@ -1,0 +1,41 @@
+#include "escape_frame/objects/steps.h"
+
+#include "escape_frame/game_base.h"
+
+namespace nightlatch {
+
+void From::install(ViewObject& object) const { object.restOn(frame); }
+
+void StateClip::install(ViewObject& object) const {
+  object.whenResting([&clip = object.clip(), states = states] {
+    const auto state = std::ranges::find_if(states, [](const State& s) { return s.flag; });
+    if (state != states.end()) clip.gotoAndStop(state->frame);
+  });
+}
+
+void LockedAnimation::install(ViewObject& object) const {
+  object.whenResting([&clip = object.clip(), plays = plays] { perform(clip, plays); });
+  object.follow(plays);
+}
+
+void OnFrame::install(ViewObject& object) const { object.clip().onFrame(frame, action); }
+
+void ShownOnce::install(ViewObject& object) const {
+  object.whenResting([&clip = object.clip(), *this] { clip[child].setVisible(flag); });
+}
+
+void ClueView::install(ViewObject& object) const {
+  object.clip().onFrame(frame, [&seen = seen] { seen = true; });
+}
+
+void ClosesItself::install(ViewObject& object) const {
+  object.clip().onFrame(frame, [&game = object.game()] { game.navigation().closeUps().endFun1(); });
+}
+
+void GameEnd::install(ViewObject& object) const {
+  GameBase& game = object.game();
+  object.clip().onFrame(object.lastPlays().from, [&game] { game.navigation().hideControls(); });
+  object.whenResting([&game] { game.finish(); });
+}
+
+}  // namespace nightlatch

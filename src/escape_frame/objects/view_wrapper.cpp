@@ -1,0 +1,20 @@
+#include "escape_frame/objects/view_wrapper.h"
+
+#include "escape_frame/game_base.h"
+
+namespace nightlatch {
+
+Clip& ViewWrapper::arm(Clip& wrapper) const {
+  Clip& button = wrapper["Down_btn"];
+  button.hide();
+  button.arm(Gesture::Click, [*this, &button, &game = GameBase::of(wrapper)] {
+    if (fullForm) game.record().TopCount = 0;
+    game.afterLockedDelay(closeDelay, [&button, &game, resetsLook = fullForm] {
+      if (resetsLook) button.gotoAndStop(1);
+      game.navigation().closeUps().endFun();
+    });
+  });
+  return button;
+}
+
+}  // namespace nightlatch

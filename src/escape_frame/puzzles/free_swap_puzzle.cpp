@@ -1,0 +1,79 @@
+#include "escape_frame/puzzles/free_swap_puzzle.h"
+
+#include <utility>
+
+#include "escape_frame/game_base.h"
+#include "platform/display/hit_test.h"
+
+namespace nightlatch {
+namespace {
+
+constexpr Duration kExchangeTime = 200ms;
+
+class Board {
+ public:
+  Board(Clip& clip, FreeSwapPuzzle rules)
+      : clip_(clip),
+        rules_(std::move(rules)),
+        cells_(numberedChildren(clip, "hit", rules_.hitArray.size())),
+        tiles_(numberedChildren(clip, "s", cells_.size())) {
+    for (Clip* tile : tiles_) tile->setInputEnabled(false);  // a raised one covers no cell
+    for (Clip* cell : cells_) cell->arm(Gesture::Click, [this, cell] { swap_fun(*cell); });
+  }
+
+ private:
+  static bool liesIn(const Clip& tile, const Clip& cell) { return boxesOverlap(tile["dd"], cell); }
+
+  Clip& tileIn(const Clip& cell) const {
+    const auto tile = std::ranges::find_if(tiles_, [&](Clip* each) { return liesIn(*each, cell); });
+    if (tile == tiles_.end()) throw ArtError(cell.path() + " holds no tile");
+    return **tile;
+  }
+
+  void swap_fun(const Clip& cell) {
+    GameBase& game = GameBase::of(clip_);
+    game.playSound(game.design().sounds.tile);
+    Clip& tile = tileIn(cell);
+    tile.raiseToTop();  // or its neighbours would hide its glow
+    tile.setGlow(Glow{.strength = 3});
+    if (chosen_ == nullptr) {
+      chosen_ = &tile;
+    } else if (Clip& first = *std::exchange(chosen_, nullptr); &first == &tile) {
+      tile.setGlow(std::nullopt);
+    } else {
+      exchange(first, tile);
+    }
+  }
+
+  void exchange(Clip& first, Clip& second) {
+    clip_.setInputLocked(true);
+    first.glideTo(second.position(), kExchangeTime);
+    second.glideTo(first.position(), kExchangeTime, [this, &first, &second] {
+      clip_.setInputLocked(false);
+      first.setGlow(std::nullopt);
+      second.setGlow(std::nullopt);
+      if (inOrder() && rules_.opening.attempt(clip_)) disarmAll(cells_);
+    });
+  }
+
+  bool inOrder() const {
+    return std::ranges::equal(rules_.hitArray, cells_, [this](int tile, const Clip* cell) {
+      return liesIn(*tiles_.at(tile - 1), *cell);
+    });
+  }
+
+  Clip& clip_;
+  FreeSwapPuzzle rules_;
+  std::vector<Clip*> cells_;
+  std::vector<Clip*> tiles_;
+  Clip* chosen_ = nullptr;
+};
+
+}  // namespace
+
+void FreeSwapPuzzle::install(ViewObject& object) const {
+  object.await(opening.solved, opening.plays,
+               [*this, &clip = object.clip()] { clip["hit1"].attach<Board>(clip, *this); });
+}
+
+}  // namespace nightlatch

@@ -1,0 +1,103 @@
+#include "escape_frame/puzzles/tile_board.h"
+
+#include <utility>
+
+#include "escape_frame/game_base.h"
+
+namespace nightlatch {
+namespace {
+
+constexpr Duration kExchangeTime = 400ms;
+
+class Board {
+ public:
+  Board(Clip& clip, TileBoard rules, std::optional<int> holeFrame)
+      : clip_(clip),
+        rules_(std::move(rules)),
+        holeFrame_(holeFrame),
+        tiles_(numberedChildren(clip, "m", rules_.tiles.size())) {
+    for (int number = 1; number <= std::ssize(tiles_); ++number) {
+      tile(number).gotoAndStop(rules_.tiles[number - 1].startFrame);
+      tile(number).arm(Gesture::Click, [this, number] { tap(number); });
+    }
+  }
+
+ private:
+  Clip& tile(int number) const { return *tiles_.at(number - 1); }
+  const std::vector<int>& partners(int number) const { return rules_.tiles[number - 1].partners; }
+  bool isHole(int number) const { return tile(number).frame() == holeFrame_; }
+  bool mayBeSecond(int number) const { return !holeFrame_ || isHole(number); }
+
+  bool mayBeFirst(int number) const {
+    return !isHole(number) &&
+           std::ranges::any_of(partners(number), [this](int other) { return mayBeSecond(other); });
+  }
+
+  void tap(int number) {
+    if (!chosen_) {
+      if (!mayBeFirst(number)) return;
+      chosen_ = number;
+      tile(number).setGlow(rules_.glow);
+    } else if (mayBeSecond(number) && std::ranges::count(partners(*chosen_), number) > 0) {
+      exchange(tile(*std::exchange(chosen_, std::nullopt)), tile(number));
+    }
+  }
+
+  void setWaiting(bool waiting) {
+    if (holeFrame_) {
+      clip_.setInputLocked(waiting);
+    } else {
+      waiting ? GameBase::of(clip_).DisabledFunc() : GameBase::of(clip_).EnabledFunc();
+    }
+  }
+
+  void exchange(Clip& first, Clip& second) {
+    const Point firstHome = first.position();
+    const Point secondHome = second.position();
+    setWaiting(true);
+    second.setGlow(rules_.glow);
+    first.raiseToTop();
+    first.glideTo(secondHome, kExchangeTime);
+    second.glideTo(firstHome, kExchangeTime, [=, this, &first, &second] {
+      const int firstFrame = first.frame();
+      settle(first, firstHome, second.frame());
+      settle(second, secondHome, firstFrame);
+      setWaiting(false);
+      checkFun();
+    });
+  }
+
+  static void settle(Clip& tile, Point home, int frame) {
+    tile.setPosition(home);
+    tile.restoreDepth();
+    tile.setGlow(std::nullopt);
+    tile.gotoAndStop(frame);
+  }
+
+  void checkFun() {
+    std::vector<int> frames;
+    for (const Clip* each : tiles_) frames.push_back(each->frame());
+    if (rules_.goal(frames) && rules_.opening.attempt(clip_)) disarmAll(tiles_);
+  }
+
+  Clip& clip_;
+  TileBoard rules_;
+  std::optional<int> holeFrame_;
+  std::vector<Clip*> tiles_;
+  std::optional<int> chosen_;
+};
+
+void installBoard(ViewObject& object, const TileBoard& board, std::optional<int> holeFrame) {
+  object.await(board.opening.solved, board.opening.plays,
+               [=, &clip = object.clip()] { clip["m1"].attach<Board>(clip, board, holeFrame); });
+}
+
+}  // namespace
+
+void TileSwapPuzzle::install(ViewObject& object) const {
+  installBoard(object, board, std::nullopt);
+}
+
+void SlidingPuzzle::install(ViewObject& object) const { installBoard(object, board, holeFrame); }
+
+}  // namespace nightlatch

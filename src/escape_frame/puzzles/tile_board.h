@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "escape_frame/locks/opening.h"
+
+namespace nightlatch {
+
+/// A board of tiles `m1`, `m2` and so on, which stay in place and exchange the pictures that they
+/// show as frames. The first tile chosen cannot be unchosen. The board is never saved.
+struct TileBoard {
+  struct Tile {
+    int startFrame;
+    /// The tiles that it may exchange with when it is chosen first.
+    std::vector<int> partners;
+  };
+
+  std::vector<Tile> tiles;
+  /// Is given the frames of the tiles, that of tile 1 first.
+  std::function<bool(const std::vector<int>&)> goal;
+  Opening opening;
+  Glow glow;
+};
+
+/// Any tile exchanges with any of its partners. The whole game waits for the exchange.
+struct TileSwapPuzzle {
+  TileBoard board;
+
+  void install(ViewObject& object) const;
+};
+
+/// A picture moves only into a hole among its partners. Only the board waits for the move.
+struct SlidingPuzzle {
+  TileBoard board;
+  int holeFrame;
+
+  void install(ViewObject& object) const;
+};
+
+}  // namespace nightlatch
