@@ -1,0 +1,22 @@
+#pragma once
+
+#include "escape_frame/frame_a.h"
+#include "games/Game1/MyVar1.h"
+
+namespace nightlatch::game1 {
+
+/// The Watcher's Vault: three rooms of a tomb, in a row.
+class Game1 : public FrameA {
+ public:
+  explicit Game1(GameHost host);
+
+ private:
+  void furnishAntechamber(Clip& view);
+  void furnishHall(Clip& view);
+  void furnishVault(Clip& view);
+  void furnishBoard(Clip& panel);
+
+  MyVar1& vars = recordAs<MyVar1>();
+};
+
+}  // namespace nightlatch::game1

@@ -1,0 +1,49 @@
+// "f1": three icons open the shrine, and four eyes the Watcher's face.
+
+#include "escape_frame/kinds.h"
+#include "games/Game1/Game1.h"
+
+namespace nightlatch::game1 {
+namespace {
+
+enum Spot { EyeSet = 1, IconSet };
+
+constexpr Plays kOpening{3, 4, 5};
+
+}  // namespace
+
+void Game1::furnishHall(Clip& view) {
+  Clip& room = view["hub"];
+  CloseUpHub& hub = CloseUpHub::on(room, {2, vars.MArr2, 200ms});
+
+  furnish(room["icon"], PickUp{Item::Icon, vars.icon2_taken});
+  furnish(room["eye"], PickUp{Item::Eye, vars.eye4_taken});
+
+  furnish(hub.closeUp(IconSet),  //
+          StateClip{{vars.icon3_hitted, 5}}, From{2},
+          SocketSet{.area = "mc1",
+                    .sockets = {{{Item::Icon, vars.icon1_hitted, "s1"},
+                                 {Item::Icon, vars.icon2_hitted, "s2"},
+                                 {Item::Icon, vars.icon3_hitted, "s3"}},
+                                Sockets::Look::Plays},
+                    .complete = vars.icon3_hitted,
+                    .plays = kOpening,
+                    .then = [&hub] { hub.arrSpliceFun(IconSet); }},
+          ClosesItself{4}, PickUp{Item::Eye, vars.eye1_taken, "pt1"},
+          PickUp{Item::Rod, vars.rod_taken, "pt2"});
+
+  furnish(hub.closeUp(EyeSet),  //
+          StateClip{{vars.eye4_hitted, 5}}, From{2},
+          SocketSet{.area = "mc1",
+                    .sockets = {{{Item::Eye, vars.eye1_hitted, "s1"},
+                                 {Item::Eye, vars.eye2_hitted, "s2"},
+                                 {Item::Eye, vars.eye3_hitted, "s3"},
+                                 {Item::Eye, vars.eye4_hitted, "s4"}},
+                                Sockets::Look::Plays},
+                    .complete = vars.eye4_hitted,
+                    .plays = kOpening,
+                    .then = [&hub] { hub.arrSpliceFun(EyeSet); }},
+          ClosesItself{4}, PickUp{Item::Lock, vars.lock_taken, "pt1", [this] { stopCountdown(); }});
+}
+
+}  // namespace nightlatch::game1
