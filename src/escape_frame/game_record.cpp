@@ -45,4 +45,12 @@ StateRecord::Declared GameRecord::declareTapFormPlaceholders() {
                               {"menu_clicked", "false"}});
 }
 
+StateRecord::Declared GameRecord::declareHandlePlaceholders() {
+  return declarePlaceholders({{"bgSndObj", "null"},
+                              {"subSoundObj", "null"},
+                              {"cleartimer", "null"},
+                              {"anothermov", "null"},
+                              {"dummymovieclip", "null"}});
+}
+
 }  // namespace nightlatch

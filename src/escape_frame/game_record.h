@@ -21,6 +21,8 @@ struct GameRecord : StateRecord {
   Declared declareCluePages(int lastPage);
   /// Keys that the stores of all tap-to-use games hold, and that nothing reads.
   Declared declareTapFormPlaceholders();
+  /// Keys under which some stores hold handles, sounds and clips, which no later run could use.
+  Declared declareHandlePlaceholders();
 
   std::vector<int> array;    ///< the items held, newest first
   std::vector<int> clueArr;  ///< the pages of the clue book, newest first

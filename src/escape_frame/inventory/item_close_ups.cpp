@@ -47,9 +47,11 @@ bool ItemCloseUps::openFor(int item) {
   return false;
 }
 
-void ItemCloseUps::finishWith(int item) {
-  game_.bar().remove(item);
-  game_.afterLockedDelay(kLastLook, [this] { close(); });
+Action ItemCloseUps::finishing(int item) {
+  return [this, item] {
+    game_.bar().remove(item);
+    game_.afterLockedDelay(kLastLook, [this] { close(); });
+  };
 }
 
 void ItemCloseUps::close() {

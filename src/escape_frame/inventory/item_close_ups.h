@@ -33,8 +33,9 @@ class ItemCloseUps {
   /// Opens the close-up that this slot leads to, unless another one or the clue book is open.
   /// Whether it now shows.
   bool openFor(int item);
-  /// The item shown has given all it had: it leaves the bar, and the close-up closes shortly.
-  void finishWith(int item);
+  /// For the last reward of an item's close-up: the item leaves the bar, and the close-up closes
+  /// shortly after.
+  Action finishing(int item);
 
  private:
   Clip& panel() const;

@@ -59,7 +59,17 @@ class Dials {
   std::vector<int> positions_;
 };
 
+std::vector<int> framesOf(std::string_view answer, char first) {
+  std::vector<int> frames;
+  for (const char sign : answer) frames.push_back(sign - first + 1);
+  return frames;
+}
+
 }  // namespace
+
+std::vector<int> digits(std::string_view answer) { return framesOf(answer, '0'); }
+
+std::vector<int> letters(std::string_view answer) { return framesOf(answer, 'A'); }
 
 void DialLock::install(ViewObject& object) const {
   object.await(opening.solved, opening.plays,

@@ -27,4 +27,8 @@ struct DialLock {
   void install(ViewObject& object) const;
 };
 
+/// The answer of dials that show 0, or A, on their first frame.
+std::vector<int> digits(std::string_view answer);
+std::vector<int> letters(std::string_view answer);
+
 }  // namespace nightlatch

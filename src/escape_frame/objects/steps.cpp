@@ -24,8 +24,14 @@ void ShownOnce::install(ViewObject& object) const {
   object.whenResting([&clip = object.clip(), *this] { clip[child].setVisible(flag); });
 }
 
-void ClueView::install(ViewObject& object) const {
-  object.clip().onFrame(frame, [&seen = seen] { seen = true; });
+void SetsFlag::install(ViewObject& object) const {
+  object.clip().onFrame(frame, [&flag = flag] { flag = true; });
+}
+
+void Loops::install(ViewObject& object) const {
+  Clip& clip = object.clip();
+  object.whenResting([&clip] { clip.play(); });
+  clip.onFrame(last, [&clip, first = object.restFrame()] { clip.gotoAndPlay(first); });
 }
 
 void ClosesItself::install(ViewObject& object) const {

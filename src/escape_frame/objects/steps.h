@@ -52,10 +52,20 @@ struct ShownOnce {
   void install(ViewObject& object) const;
 };
 
-/// The frame shows a clue, which locks may require to have been seen.
-struct ClueView {
+/// Showing the frame sets a flag.
+struct SetsFlag {
   int frame;
-  bool& seen;
+  bool& flag;
+
+  void install(ViewObject& object) const;
+};
+
+/// The frame shows a clue, which locks may require to have been seen.
+using ClueView = SetsFlag;
+
+/// The object does not rest, but plays from there to `last`, again and again.
+struct Loops {
+  int last;
 
   void install(ViewObject& object) const;
 };
