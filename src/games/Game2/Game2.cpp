@@ -1,0 +1,48 @@
+#include "games/Game2/Game2.h"
+
+#include "escape_frame/kinds.h"
+
+namespace nightlatch::game2 {
+
+Game2::Game2(GameHost host)
+    : FrameB(std::move(host),
+             {.library = "Game2",
+              .store = "murken",
+              .total = Item::Count,
+              .scroller = InventoryScroller{.pages = 5},
+              .sounds =
+                  {.pickUp = "object", .slot = "", .use = "", .move = "button", .tile = "numtext"},
+              .moveDelay = 10ms,
+              .downDelay = 100ms,
+              .newGameUnmutes = true},
+             std::make_unique<MyVar2>(), {.contentY = -590.1}) {
+  addGarden();
+  addShed();
+  addGraveyard();
+  addGrove();
+  addItemCloseUps();
+
+  bar().declare(CountedItem{Item::Spider, vars.IconCount});
+  bar().declare(CountedItem{Item::Ball, vars.IconCount1});
+  bar().declare(CountedItem{Item::Ammo, vars.IconCount2});
+  bar().declare(CountedItem{Item::Arrow, vars.IconCount3});
+  bar().declare(CountedItem{Item::Fire, vars.IconCount4});
+  bar().declare(MultiUseItem{Item::Knife, {vars.knife1_hit, vars.knife2_hit}});
+  bar().declare(MultiUseItem{Item::Cross, {vars.cross_hit, vars.cross1_hit}});
+}
+
+void Game2::onFirstView() {
+  (*this)["tmt.timer_txt"].setText("0:0");
+  furnish((*this)["book"], ClueBook{{{kButtonsPage, vars.sskull}}});
+  holder_.settle(*this);
+
+  // The game may have been saved between the start of a reveal and the vial's return.
+  const bool revealed = vars.click18 || vars.click19;
+  if (revealed && !vars.vil2_taken && !bar().holds(Item::Vial)) subtakeInv(Item::Vial);
+}
+
+void Game2::returnVial() {
+  if (!(vars.vil1_hit && vars.vil2_hit)) subtakeInv(Item::Vial);
+}
+
+}  // namespace nightlatch::game2
