@@ -1,0 +1,83 @@
+// "f2": the paper frame, the hook target, the token stand and three locks.
+
+#include "escape_frame/kinds.h"
+#include "games/Game3/Game3.h"
+#include "games/Game3/view_clip.h"
+
+namespace nightlatch::game3 {
+
+void Game3::furnishPorch(Clip& view) {
+  ViewClip::inside(view, {{.closedBy = {vars.num_9378_used}, .opener = "mm"},  // the paper frame
+                          {{vars.coal_taken}},                                 // the hook target
+                          {{vars.num_1234_used}},                              // the 1234 lock
+                          {{vars.cats_used}},                                  // the cats lock
+                          {{vars.bottle_taken}}});                             // the symbols lock
+  Clip& room = view["dor"];
+  furnishPorchLocks(room);
+
+  furnish(room["pt"], PickUp{Item::Token, vars.round_taken2});
+  furnish(room["s1"], PickUp{Item::Fish, vars.fish_taken});
+  furnish(room["s3"], PickUp{Item::Spider, vars.spider_taken});
+  furnish(room["s4"], PickUp{Item::Skull, vars.skull_taken});
+
+  Clip& decor = room["pumpkinDecor"];
+  furnish(decor, CoverClip{"w1", vars.pumpkin_rotate, {2, 18, 19}},
+          OnFrame{19, [&decor] { decor.setInputEnabled(false); }});
+
+  Clip& paperFrame = room["m1"];
+  const auto turnRoomLook = [this, &paperFrame] {
+    paperFrame["ss"].gotoAndStop(vars.paper_turned ? 2 : 1);
+  };
+  furnish(paperFrame,  //
+          ShownOnce{"ss", vars.paper_hitted}, OnFrame{1, turnRoomLook}, From{2},
+          ItemTarget{"w1", Item::Paper, vars.paper_hitted, {3, 15, 16}},
+          CoverClip{"w2", vars.paper_turned, {17, 22, 23}}, ClueView{17, vars.num_9378_seen});
+
+  furnish(room["m2"],  //
+          From{2}, ItemTarget{"w1", Item::Hook, vars.hook_hitted, {3, 51, 52}},
+          PickUp{Item::Coal, vars.coal_taken, "s2", forgetCloseUp()});
+
+  furnish(room["stand"],
+          SocketSet{.area = "w1",
+                    .sockets = {{{Item::Token, vars.round_hitted1, "b1"},
+                                 {Item::Token, vars.round_hitted2, "b2"},
+                                 {Item::Token, vars.round_hitted3, "b3"}},
+                                Sockets::Look::Switches},
+                    .complete = vars.all_round_hitted,
+                    .plays = {2, 9, 10}},
+          PickUp{Item::Hand, vars.hand_taken, "s1"});
+}
+
+void Game3::furnishPorchLocks(Clip& room) {
+  const DialLock::Cycling pointerDial{{{2, 9, 9}, {10, 16, 16}, {17, 23, 23}, {24, 31, 32}}};
+  furnish(
+      room["m3"],  //
+      StateClip{{vars.num_1234_used, 18}}, From{2},
+      DialLock{
+          {3, 2, 0, 1}, {{vars.num_1234_seen}, vars.num_1234_used, {3, 17, 18}, 0ms}, pointerDial},
+      ClosesItself{12}, PickUp{Item::Token, vars.round_taken1, "pt"});
+
+  furnish(room["m4"],  //
+          StateClip{{vars.cats_used, 26}}, From{2},
+          ButtonOrderLock{.stem = "m",
+                          .count = 10,
+                          .answers = {{1, 2, 3, 4, 5}},
+                          .opening = {.needs = {vars.cats_seen},
+                                      .solved = vars.cats_used,
+                                      .plays = {3, 25, 26},
+                                      .then = [this] { removeCluePage(*this, kCatsPage); }},
+                          .armingDelay = 50ms},
+          ClosesItself{14}, PickUp{Item::Key, vars.key_taken, "s2"});
+
+  furnish(room["m5"],  //
+          From{2},
+          DialLock{.answer = {5, 4, 6, 2, 3},
+                   .opening = {.needs = {vars.symbols_seen},
+                               .solved = vars.symbols_used,
+                               .plays = {3, 18, 19},
+                               .pause = 0ms,
+                               .then = [this] { removeCluePage(*this, kSymbolsPage); }}},
+          PickUp{Item::Bottle, vars.bottle_taken, "s2", forgetCloseUp()});
+}
+
+}  // namespace nightlatch::game3

@@ -1,0 +1,108 @@
+#include "games/Game3/twin_piece_maze.h"
+
+#include <array>
+
+namespace nightlatch::game3 {
+namespace {
+
+constexpr int kRows = 7;
+constexpr int kColumns = 5;
+/// The cells' numbers; 0 is a wall.
+constexpr std::array<std::array<int, kColumns>, kRows> kBoard{{{1, 2, 3, 4, 5},
+                                                               {6, 0, 7, 8, 9},
+                                                               {10, 11, 0, 0, 12},
+                                                               {13, 14, 0, 15, 16},
+                                                               {17, 0, 0, 18, 19},
+                                                               {20, 21, 22, 0, 23},
+                                                               {24, 25, 26, 27, 28}}};
+constexpr int kCells = 28;
+
+/// Where the first and the second piece stand. A cell shows them on its frames 1 and 2.
+using Pieces = std::array<int, 2>;
+constexpr Pieces kStart{14, 15};
+constexpr Pieces kGoal{8, 21};
+constexpr int kEmpty = 3;
+
+struct Step {
+  int rows;
+  int columns;
+};
+/// Left, up, right and down, as the buttons are numbered.
+constexpr std::array<Step, 4> kSteps{{{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
+
+/// 0 if there is none.
+int neighbour(int cell, Step step) {
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      if (kBoard[row][column] != cell) continue;
+      const int toRow = row + step.rows;
+      const int toColumn = column + step.columns;
+      const bool onBoard = toRow >= 0 && toRow < kRows && toColumn >= 0 && toColumn < kColumns;
+      return onBoard ? kBoard[toRow][toColumn] : 0;
+    }
+  }
+  return 0;
+}
+
+class Maze {
+ public:
+  Maze(Clip& rock, Opening opening) : rock_(rock), opening_(std::move(opening)) {
+    for (int number = 1; number <= kCells; ++number) show(number, kEmpty);
+    show(pieces_[0], 1);
+    show(pieces_[1], 2);
+    for (int number = 1; const Step step : kSteps) {
+      rock_[numbered("r", number++)].arm(Gesture::Click, [this, step] { move(step); });
+    }
+  }
+
+ private:
+  Clip& cell(int number) const { return rock_[numbered("m", number)]; }
+
+  void show(int number, int frame) const {
+    cell(number).gotoAndStop(frame);
+    cell(number).setGlow(frame == kEmpty ? std::nullopt
+                                         : std::optional(Glow{.blurX = 7, .blurY = 7}));
+  }
+
+  /// Both pieces go by the board as it stood before the tap, so neither follows the other.
+  void move(Step step) {
+    for (std::size_t piece = 0; piece < pieces_.size(); ++piece) {
+      const int target = neighbour(pieces_[piece], step);
+      if (target != 0 && cell(target).frame() == kEmpty) slide(piece, target);
+    }
+  }
+
+  void slide(std::size_t piece, int target) {
+    Clip& moving = cell(pieces_[piece]);
+    rock_.setInputLocked(true);
+    moving.raiseToTop();
+    moving.glideTo(cell(target).position(), 400ms, [=, this, &moving, home = moving.position()] {
+      moving.setPosition(home);
+      moving.restoreDepth();
+      show(target, moving.frame());
+      show(pieces_[piece], kEmpty);
+      pieces_[piece] = target;
+      rock_.setInputLocked(false);
+      moving.after(100ms, [this] { checkFun(); });
+    });
+  }
+
+  void checkFun() {
+    if (pieces_ != kGoal) return;
+    rock_.setInputLocked(false);  // a further move may just have begun
+    opening_.attempt(rock_);
+  }
+
+  Clip& rock_;
+  Opening opening_;
+  Pieces pieces_ = kStart;
+};
+
+}  // namespace
+
+void TwinPieceMaze::install(ViewObject& object) const {
+  object.await(opening.solved, opening.plays,
+               [*this, &rock = object.clip()] { rock["r1"].attach<Maze>(rock, opening); });
+}
+
+}  // namespace nightlatch::game3
