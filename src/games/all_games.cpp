@@ -1,6 +1,9 @@
 #include "games/all_games.h"
 
 #include "games/Game1/Game1.h"
+#include "games/Game2/Game2.h"
+#include "games/Game3/Game3.h"
+#include "games/Game4/Game4.h"
 
 namespace nightlatch {
 namespace {
@@ -12,6 +15,9 @@ std::unique_ptr<GameContract> create(GameHost host) {
 
 }  // namespace
 
-GameTable allGames() { return {nullptr, create<game1::Game1>}; }
+GameTable allGames() {
+  return {nullptr, create<game1::Game1>, create<game2::Game2>, create<game3::Game3>,
+          create<game4::Game4>};
+}
 
 }  // namespace nightlatch

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "escape_frame/frame_c.h"
+#include "games/Game4/MyVar4.h"
+
+namespace nightlatch::game4 {
+
+/// Hollow House: hall, door room and washroom in a row, each with close-ups of its own.
+class Game4 : public FrameC {
+ public:
+  explicit Game4(GameHost host);
+
+ private:
+  void addDrops();
+  void furnishBone(Clip& panel);
+
+  // Each adds a room and its close-ups.
+  void addHall();
+  void addDoorRoom();
+  void addWashroom();
+
+  void furnishHall(Clip& view);
+  void furnishBoard(Clip& view);
+  void furnishDoorRoom(Clip& view);
+  void furnishWashroom(Clip& view);
+  void furnishBasin(Clip& view);
+
+  /// A close-up that holds only the steps given, on its one object.
+  template <class... Steps>
+  static Furnish holding(const char* object, Steps... steps) {
+    return [=](Clip& view) { furnish(view[object], steps...); };
+  }
+
+  MyVar4& vars = recordAs<MyVar4>();
+};
+
+}  // namespace nightlatch::game4

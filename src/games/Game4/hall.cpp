@@ -1,0 +1,111 @@
+// "main", the hall, and its ten close-ups. What is dropped there is in Game4.cpp.
+
+#include "escape_frame/kinds.h"
+#include "games/Game4/Game4.h"
+
+namespace nightlatch::game4 {
+namespace {
+
+constexpr int kHole = 13;
+
+/// The first six pictures belong around cell 13, and the other six around cell 15.
+bool familiesChangedSides(const std::vector<int>& frames) {
+  const auto allIn = [&](std::initializer_list<int> cells, FrameSpan pictures) {
+    return std::ranges::all_of(cells,
+                               [&](int cell) { return pictures.contains(frames[cell - 1]); });
+  };
+  return allIn({1, 2, 3, 4, 5, 13}, {1, 6}) && allIn({8, 9, 10, 11, 12, 15}, {7, 12});
+}
+
+}  // namespace
+
+void Game4::addHall() {
+  const Furnish pumpkin = holding("pk1", ClueView{2, vars.pumkin_seen1});
+  const Furnish rack = holding("rack", CoverClip{"w1", vars.rack_clicked2, {2, 12, 13}},
+                               PickUp{Item::Bone1, vars.bone_taken1, "nn"});
+  const Furnish skullLock = holding(
+      "lock",
+      DialLock{{1, 4, 2, 3}, {{vars.skull_symbols_seen}, vars.skull_symbols_used, {2, 8, 9}}},
+      PickUp{Item::Bone3, vars.bone_taken3, "pt1"});
+  const Furnish pumpkinBox =
+      holding("fpx", From{"ss"},
+              DialLock{{4, 6, 3},
+                       {{vars.pumkin_seen1, vars.pumkin_seen2, vars.pumkin_seen3},
+                        vars.pumkin_used,
+                        {16, 22, 23}}},
+              PickUp{Item::Round3, vars.round_taken3, "nn"});
+  const Furnish numberLock = holding(
+      "lock", DialLock{digits("5624"), {{vars.num_5624_seen}, vars.num_5624_used, {2, 8, 9}}},
+      PickUp{Item::Axe, vars.axe_taken, "pt1"});
+  const Furnish devilLock = holding(
+      "lock",
+      DialLock{{2, 3, 4, 1}, {{vars.devil_seen1, vars.devil_seen2}, vars.devils_used, {2, 8, 9}}},
+      PickUp{Item::Button, vars.btn_taken, "pt1"});
+  const Furnish plate = holding("rtx", From{8}, PickUp{Item::Plus, vars.plus_taken, "pt1"});
+  const Furnish television = holding("tv", From{4}, CoverClip{"w1", vars.btn_clicked, jumpTo(5)},
+                                     ClueView{5, vars.arrows_seen}, Loops{24});
+
+  navigation().addRooms({{"main", by(&Game4::furnishHall), "", "f1"}});
+  navigation().addCloseUps({
+      {"f3", "main", "m9", {vars.faces_used}},
+      {"f5", "main", "m2", {vars.pumkin_used}, pumpkin},
+      {"f10", "main", "m5", {vars.bone_taken1}, rack},
+      {"f12", "main", "m1", {vars.bone_taken3}, skullLock},
+      {"f14", "main", "m10", {vars.round_taken3}, pumpkinBox},
+      {"f17", "main", "m7", {vars.axe_taken}, numberLock},
+      {"f20", "main", "m4", {vars.btn_taken}, devilLock},
+      {"f21", "main", "m3", {vars.arrows_used}, television},
+      {"f27", "main", "m8", {vars.round_taken4}, by(&Game4::furnishBoard)},
+      {"f28", "main", "m11", {vars.plus_taken}, plate},
+  });
+}
+
+void Game4::furnishHall(Clip& view) {
+  furnish(view["pumpkinBoxCopy"],
+          DisplayCopy{{{vars.pumkin_used, 23}, {vars.firedbone_hitted, "ss"}},
+                      {{"pt1", vars.round_taken3}}});
+  furnish(view["rackCopy"], DisplayCopy{{{vars.rack_clicked2, 13}}, {{"nn", vars.bone_taken1}}});
+  furnish(view["skullLockCopy"],
+          DisplayCopy{{{vars.skull_symbols_used, 9}}, {{"pt1", vars.bone_taken3}}});
+  furnish(view["numberLockCopy"],
+          DisplayCopy{{{vars.num_5624_used, 9}}, {{"pt1", vars.axe_taken}}});
+  furnish(view["devilLockCopy"], DisplayCopy{{{vars.devils_used, 9}}, {{"pt1", vars.btn_taken}}});
+  furnish(
+      view["boardCopy"],
+      DisplayCopy{{{vars.puzzle_solved, 19}, {vars.board_clicked, "pp"}, {vars.book_num_used, 2}},
+                  {{"pt1", vars.round_taken4}}});
+  furnish(view["tvCopy"], DisplayCopy{{{vars.btn_clicked, 5}, {vars.btn_hitted, 4}}}, From{5},
+          Loops{25});
+}
+
+void Game4::furnishBoard(Clip& view) {
+  // Two stars, around cells 13 and 15, joined by the triangle of cells 6, 7 and 14.
+  const std::vector<TileBoard::Tile> tiles{{12, {13}},
+                                           {11, {13}},
+                                           {10, {13}},
+                                           {9, {13}},
+                                           {8, {13}},
+                                           {7, {13, 14, 7}},
+                                           {6, {14, 15, 6}},
+                                           {5, {15}},
+                                           {4, {15}},
+                                           {3, {15}},
+                                           {2, {15}},
+                                           {1, {15}},
+                                           {kHole, {1, 2, 3, 4, 5, 6}},
+                                           {kHole, {6, 7}},
+                                           {kHole, {7, 8, 9, 10, 11, 12}}};
+  furnish(
+      view["board"],
+      ButtonOrderLock{.stem = "m",
+                      .count = 5,
+                      .answers = {{1, 2, 3, 4, 5}},
+                      .opening = {{vars.book_num_seen}, vars.book_num_used, jumpTo(2)},
+                      .feedback = ButtonOrderLock::Feedback::PrefixLight,
+                      .armedByClue = true},
+      CoverClip{"w1", vars.board_clicked, {3, 8, 9}},
+      SlidingPuzzle{{tiles, familiesChangedSides, {{}, vars.puzzle_solved, {10, 18, 19}}}, kHole},
+      PickUp{Item::Round4, vars.round_taken4, "pt1"});
+}
+
+}  // namespace nightlatch::game4
