@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "games/all_games.h"
 #include "launcher/app.h"
 #include "platform/sdl/event_loop.h"
 #include "platform/sdl/system.h"
@@ -18,7 +19,7 @@ void runApp() {
   SdlDevice device(logLine);
   Platform platform(device, disk, assets, logLine);
 
-  startApp(platform, GameTable{}, buildSettings());
+  startApp(platform, allGames(), buildSettings());
   runEventLoop(platform, window, device);
 }
 

@@ -47,8 +47,10 @@ void Game2::furnishGarden(Clip& view) {
   // The reveal withers the thicket `ss`, and so opens the way to the gate.
   view["ss"].setVisible(!vars.click19);
   const auto furnishReveal = [this, &view] {
+    Clip& reveal = view["vialPlace.reveal"];
+    reveal["click"].setVisible(!vars.click19);
     if (vars.click19) return;
-    furnish(view["vialPlace.reveal"],  //
+    furnish(reveal,  //
             CoverClip{"click", vars.click19, {2, 60, 61}}, OnFrame{60, [this] { returnVial(); }},
             OnFrame{61, [this] { navigation().armHotspots(); }});
   };
