@@ -19,13 +19,13 @@ endfunction()
 # A target that bakes <assets dir>/<package>, with the kit beside it, into <out dir>.
 function(nightlatch_bake target assets package out)
   nightlatch_bake_inputs(inputs ${target} ${assets} ${package})
-  add_custom_command(OUTPUT ${out}/library.json
+  add_custom_command(OUTPUT ${out}/library.json.gz
     COMMAND bake build ${assets} ${package} --out ${out} --cache ${NIGHTLATCH_BAKE_CACHE}
     DEPENDS ${inputs}
     JOB_POOL bake
     COMMENT "Baking ${package}"
     VERBATIM)
-  add_custom_target(${target} DEPENDS ${out}/library.json)
+  add_custom_target(${target} DEPENDS ${out}/library.json.gz)
 endfunction()
 
 # nightlatch_render(<target> <assets dir> <package> <id> <png> <option of `bake preview`>...)

@@ -1,4 +1,8 @@
+#include <webp/decode.h>
+
+#include "bake/encode.h"
 #include "bake/studio.h"
+#include "platform/display/baked_format.h"
 
 namespace nightlatch::bake {
 namespace {
@@ -16,12 +20,11 @@ const Picture& pictureOf(const Placement& placement) {
   return symbol.picture ? *symbol.picture : pictureOf(symbol.placements.at(0));
 }
 
-/// In pixels, from the header of a JPEG file.
-int jpegWidth(const Picture& picture) {
+WebPBitstreamFeatures headerOf(const Picture& picture) {
   const std::string bytes = readFile(picture.file);
-  const auto field = bytes.find("\xFF\xC0") + 7;
-  return static_cast<std::uint8_t>(bytes.at(field)) * 256 +
-         static_cast<std::uint8_t>(bytes.at(field + 1));
+  WebPBitstreamFeatures header{};
+  WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &header);
+  return header;
 }
 
 TEST(Build, TimelinesComeThrough) {
@@ -80,10 +83,11 @@ TEST(Build, PicturesAndMasksComeThrough) {
   const Picture& backdrop = pictureOf(placements[0]);
   EXPECT_TRUE(backdrop.opaque);
   EXPECT_EQ(backdrop.bounds, kStage);
-  EXPECT_EQ(jpegWidth(backdrop), 1280);
+  EXPECT_EQ(headerOf(backdrop).width, 1280);
+  EXPECT_FALSE(headerOf(backdrop).has_alpha);
 
   const Picture& ring = pictureOf(placements[1]);
-  EXPECT_EQ(ring.file.extension(), ".webp");
+  EXPECT_TRUE(headerOf(ring).has_alpha);
   EXPECT_EQ(ring.bounds, (Rect{-40, -40, 80, 80}));
   EXPECT_NEAR(ring.solidBounds.width, 60, 1);
   for (double x = -39.5; x < 40; ++x) {
@@ -94,7 +98,7 @@ TEST(Build, PicturesAndMasksComeThrough) {
   EXPECT_FALSE(spot.drawn());
   EXPECT_EQ(spot.solidBounds, (Rect{7, 9, 48, 48}));
   EXPECT_TRUE(spot.covers({30, 30}));
-  EXPECT_EQ(jpegWidth(pictureOf(placements[3])), 96);
+  EXPECT_EQ(headerOf(pictureOf(placements[3])).width, 96);
 }
 
 TEST(Build, BakesAgainOnlyWhatAChangeReaches) {
@@ -151,7 +155,7 @@ TEST(Library, AMissingOrDamagedIndexIsAnArtError) {
   const ScratchFolder folder;
   EXPECT_THROW(Library{folder.path()}, ArtError);
   for (const char* index : {R"({"symbols":[)", R"({"symbols":[{"placements":[{"symbol":0}]}]})"}) {
-    writeFile(folder.path() / "library.json", index);
+    writeFile(folder.path() / kLibraryIndex, gzipped(index));
     EXPECT_THROW(Library{folder.path()}, ArtError) << index;
   }
 }

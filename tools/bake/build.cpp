@@ -1,8 +1,10 @@
 #include "bake/build.h"
 
 #include <mutex>
+#include <regex>
 
 #include "bake/compiler.h"
+#include "bake/encode.h"
 #include "bake/files.h"
 #include "bake/oven.h"
 #include "bake/parallel.h"
@@ -67,11 +69,12 @@ void publish(const Json& index, const std::filesystem::path& cache,
   for (const std::string& file : files) {
     if (!std::filesystem::exists(out / file)) writeFile(out / file, readFile(cache / file));
   }
-  writeFile(out / kLibraryIndex, index.dump());
+  writeFile(out / kLibraryIndex, gzipped(index.dump()));
+  const std::regex bakedName(R"([0-9a-f]{24}\.\w+)");
   for (const auto& entry : std::filesystem::directory_iterator(out)) {
-    const auto extension = entry.path().extension();
-    const bool baked = extension == ".jpg" || extension == ".webp" || extension == ".ogg";
-    if (baked && !files.contains(entry.path().filename())) std::filesystem::remove(entry);
+    const std::string file = entry.path().filename();
+    const bool baked = std::regex_match(file, bakedName);
+    if (baked && !files.contains(file)) std::filesystem::remove(entry);
   }
 }
 

@@ -1,20 +1,20 @@
 #include "bake/encode.h"
 
-// jpeglib.h needs FILE and size_t, but does not include them.
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
-
-// Keep below the standard headers.
 #include <cairo.h>
-#include <jpeglib.h>
 #include <webp/encode.h>
+#include <zlib.h>
+
+#include <stdexcept>
 
 namespace nightlatch::bake {
 namespace {
 
-constexpr int kJpegQuality = 82;
-constexpr float kWebpQuality = 88;
+/// Lower, and the grain of stone and plaster begins to melt.
+constexpr float kWebpQuality = 78;
+/// Of libwebp's 0 to 6. The last takes seconds over a picture's alpha, to save very little.
+constexpr int kWebpEffort = 5;
+/// Of 100. The default, 60, smooths away grain along with the edges of blocks.
+constexpr int kWebpSmoothing = 20;
 
 std::uint32_t unpremultiplied(std::uint32_t pixel) {
   const std::uint32_t alpha = pixel >> 24;
@@ -28,41 +28,6 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
 
 }  // namespace
 
-std::string encodeJpeg(const Image& image) {
-  jpeg_compress_struct jpeg{};
-  jpeg_error_mgr errors{};
-  jpeg.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&jpeg);
-  unsigned char* bytes = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&jpeg, &bytes, &size);
-  jpeg.image_width = image.width;
-  jpeg.image_height = image.height;
-  jpeg.input_components = 3;
-  jpeg.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&jpeg);
-  jpeg_set_quality(&jpeg, kJpegQuality, TRUE);
-  jpeg.optimize_coding = TRUE;
-  // Colour at full resolution: halved, it smears thin red and gold lines.
-  jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
-  jpeg_start_compress(&jpeg, TRUE);
-  std::vector<JSAMPLE> row;
-  for (int y = 0; y < image.height; ++y) {
-    row.clear();
-    for (int x = 0; x < image.width; ++x) {
-      const std::uint32_t pixel = image.pixels[y * image.width + x];
-      for (const int shift : {16, 8, 0}) row.push_back(static_cast<JSAMPLE>(pixel >> shift));
-    }
-    JSAMPROW rows = row.data();
-    jpeg_write_scanlines(&jpeg, &rows, 1);
-  }
-  jpeg_finish_compress(&jpeg);
-  jpeg_destroy_compress(&jpeg);
-  std::string file(bytes, bytes + size);
-  std::free(bytes);
-  return file;
-}
-
 std::string encodeWebp(const Image& image) {
   std::vector<std::uint32_t> straight(image.pixels.size());
   std::ranges::transform(image.pixels, straight.begin(), unpremultiplied);
@@ -71,7 +36,9 @@ std::string encodeWebp(const Image& image) {
   if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kWebpQuality) || !WebPPictureInit(&picture)) {
     throw std::runtime_error("libwebp does not match its headers");
   }
-  config.method = 2;  // Several times faster than the default, and hardly larger.
+  config.method = kWebpEffort;
+  config.filter_strength = kWebpSmoothing;
+  // Colour is kept at half resolution, which without this smears thin red and gold lines.
   config.use_sharp_yuv = 1;
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);
@@ -102,6 +69,23 @@ std::string encodePng(const Image& image) {
   const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &file);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot encode a picture as PNG");
+  return file;
+}
+
+std::string gzipped(std::string text) {
+  constexpr int kGzipHeader = 16;  // zlib takes it as part of the window's size
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + kGzipHeader, MAX_MEM_LEVEL,
+               Z_DEFAULT_STRATEGY);
+  std::string file(deflateBound(&stream, text.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(text.data());
+  stream.avail_in = text.size();
+  stream.next_out = reinterpret_cast<Bytef*>(file.data());
+  stream.avail_out = file.size();
+  const int result = deflate(&stream, Z_FINISH);
+  file.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw std::runtime_error("cannot compress a text");
   return file;
 }
 

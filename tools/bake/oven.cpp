@@ -8,7 +8,7 @@ namespace nightlatch::bake {
 namespace {
 
 // Count these up with any change to the code that alters what comes out of the same source.
-constexpr const char* kPictureEdition = "picture 2 ";
+constexpr const char* kPictureEdition = "picture 3 ";
 constexpr const char* kSoundEdition = "sound 2 ";
 
 }  // namespace
@@ -27,8 +27,8 @@ nlohmann::json Oven::picture(const Drawing& drawing) {
   }
   BakedPicture baked = bakePicture(drawing);
   if (!baked.file.empty()) {
-    baked.description["file"] = name + baked.extension;
-    writeFile(cache_ / (name + baked.extension), baked.file);
+    baked.description["file"] = name + ".webp";
+    writeFile(cache_ / (name + ".webp"), baked.file);
   }
   writeFile(entry, baked.description.dump());
   ++baked_;

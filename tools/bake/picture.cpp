@@ -24,6 +24,12 @@ std::string svgOf(const Drawing& drawing) {
   return (drawing.hitArea ? kFilledIn : "") + drawing.markup.standalone();
 }
 
+/// A backdrop counts as opaque even with faint seams, and a frayed edge.
+Image overBlack(Image image) {
+  for (std::uint32_t& pixel : image.pixels) pixel |= 0xFF000000;
+  return image;
+}
+
 /// The pixel in the middle of each cell.
 Image sampled(const Image& image, double pixelsPerCell) {
   Image cells(static_cast<int>(std::ceil(image.width / pixelsPerCell)),
@@ -70,7 +76,7 @@ std::string recipeOf(const Drawing& drawing) {
 BakedPicture bakePicture(const Drawing& drawing) {
   const auto [patch, opaque] = renderInk(svgOf(drawing), pixelsPerUnit(drawing));
   const Image& image = patch.image;
-  BakedPicture baked{nlohmann::json::object(), {}, {}};
+  BakedPicture baked{nlohmann::json::object(), {}};
   if (image.pixels.empty()) return baked;
 
   const Rect bounds = patch.toUnits({0, 0, 1.0 * image.width, 1.0 * image.height});
@@ -83,8 +89,7 @@ BakedPicture bakePicture(const Drawing& drawing) {
   if (drawing.hitArea) return baked;
 
   baked.description["opaque"] = opaque;
-  baked.extension = opaque ? ".jpg" : ".webp";
-  baked.file = opaque ? encodeJpeg(image) : encodeWebp(image);
+  baked.file = encodeWebp(opaque ? overBlack(image) : image);
   return baked;
 }
 

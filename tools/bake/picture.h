@@ -10,8 +10,7 @@ namespace nightlatch::bake {
 struct BakedPicture {
   /// Bounds, opacity and mask, as `Library` reads them.
   nlohmann::json description;
-  /// Both empty for a hit area, and for a drawing that leaves no ink.
-  std::string extension;
+  /// As WebP. Empty for a hit area, and for a drawing that leaves no ink.
   std::string file;
 };
 

@@ -14,7 +14,7 @@
 
 namespace nightlatch {
 
-inline constexpr const char* kLibraryIndex = "library.json";
+inline constexpr const char* kLibraryIndex = "library.json.gz";
 
 /// The many small records are lists of their fields, which keeps the index quick to read.
 #define NIGHTLATCH_JSON_LIST(Type, ...)                                           \

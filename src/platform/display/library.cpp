@@ -1,7 +1,8 @@
 #include "platform/display/library.h"
 
-#include <fstream>
-#include <sstream>
+#include <zlib.h>
+
+#include <array>
 
 #include "platform/display/baked_format.h"
 
@@ -95,11 +96,14 @@ Symbol readSymbol(const Json& json, const std::deque<Symbol>& earlier,
 }
 
 Json readIndex(const std::filesystem::path& path) {
-  std::ifstream file(path);
+  const std::unique_ptr<gzFile_s, int (*)(gzFile)> file(gzopen(path.c_str(), "rb"), gzclose);
   if (!file) throw ArtError("cannot open it");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Json::parse(text.view());
+  std::string text;
+  std::array<char, 1 << 14> block;
+  for (int count; (count = gzread(file.get(), block.data(), block.size())) > 0;) {
+    text.append(block.data(), count);
+  }
+  return Json::parse(text);  // which refuses a text that was cut short
 }
 
 }  // namespace

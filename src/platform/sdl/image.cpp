@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
+#include <bit>
+#include <stdexcept>
 
 namespace nightlatch {
 namespace {
@@ -19,6 +22,27 @@ Handle<SDL_Surface> converted(SDL_Surface& surface) {
   const bool opaque = surface.format->Amask == 0 && surface.format->palette == nullptr;
   const Uint32 format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
   return own(SDL_ConvertSurfaceFormat(&surface, format, 0), SDL_FreeSurface, "convert an image");
+}
+
+/// Straight into the form that is painted. By way of SDL_image it takes half as long again.
+Handle<SDL_Surface> decodedWebp(const std::filesystem::path& file) {
+  std::size_t size = 0;
+  const Handle<void> contents =
+      own(SDL_LoadFile(file.c_str(), &size), SDL_free, "read " + file.string());
+  const auto* bytes = static_cast<const std::uint8_t*>(contents.get());
+  WebPDecoderConfig config;
+  if (WebPInitDecoderConfig(&config) &&
+      WebPGetFeatures(bytes, size, &config.input) == VP8_STATUS_OK) {
+    Handle<SDL_Surface> surface =
+        blank(config.input.width, config.input.height,
+              config.input.has_alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888);
+    config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
+                            static_cast<std::size_t>(surface->pitch) * surface->h};
+    if (WebPDecode(bytes, size, &config) == VP8_STATUS_OK) return surface;
+  }
+  throw std::runtime_error("cannot decode " + file.string());
 }
 
 }  // namespace
@@ -38,6 +62,7 @@ Image::Image(SDL_Surface& surface) : surface_(converted(surface)) {
 }
 
 Image Image::load(const std::filesystem::path& file) {
+  if (file.extension() == ".webp") return Image(decodedWebp(file));
   return Image(*own(IMG_Load(file.c_str()), SDL_FreeSurface, "read " + file.string()));
 }
 

@@ -40,6 +40,8 @@ class Image {
   Point origin;
 
  private:
+  explicit Image(Handle<SDL_Surface> surface) : surface_(std::move(surface)) {}
+
   Handle<SDL_Surface> surface_;
 };
 
