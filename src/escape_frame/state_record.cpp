@@ -39,7 +39,7 @@ std::optional<Json> withoutBlank(Json list, Blank blank) {
   if (blank == Blank::None) return list;
   if (list.empty()) return std::nullopt;
   const std::size_t place = blank == Blank::First ? 0 : list.size() - 1;
-  if (list[place] != "") return std::nullopt;
+  if (list[place] != Json("")) return std::nullopt;
   list.erase(place);
   return list;
 }

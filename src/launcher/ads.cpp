@@ -54,7 +54,7 @@ void Ads::setUpSecondPage() {
 
 void Ads::wireMoreAndRate() {
   (*this)["more_btn"].arm(Gesture::Click, [this] { morebtn_fun(); });
-  (*this)["rateBtn"].arm(Gesture::Click, [this] { rating.showRatingsPageNow(); });
+  rating.wire((*this)["rateBtn"], Gesture::Click);
 }
 
 void Ads::setUpMain() {
@@ -81,7 +81,7 @@ void Ads::ListenerFun() {
   };
   wire("more_btn", [this] { morebtn_fun(); });
   wire("mute_btn", [this] { soundPanel.muteFun(); });
-  wire("rateBtn", [this] { rating.showRatingsPageNow(); });
+  if (Clip* button = game.find("rateBtn")) rating.wire(*button, Gesture::Click);
   wire("hm_btn", [this] { hosting.nc_Fun(); });
   wire("next_btns", [this] { clocks.nxtpage(); });
   wire("walk_btn", [this] { offer.walk_fun(); });

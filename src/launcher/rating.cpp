@@ -46,8 +46,9 @@ Rating::Rating(Ads& ads) {
   service_->countLaunch();
 }
 
-void Rating::showRatingsPageNow() {
-  if (service_) service_->openRatingPage();
+void Rating::wire(Clip& button, Gesture gesture) {
+  button.setVisible(service_.has_value());
+  if (service_) button.arm(gesture, [this] { service_->openRatingPage(); });
 }
 
 }  // namespace nightlatch

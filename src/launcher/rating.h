@@ -13,8 +13,9 @@ class Rating {
  public:
   explicit Rating(Ads& ads);
 
-  /// Does nothing where the service is not supported.
-  void showRatingsPageNow();
+  /// Makes a button open the rating page. Where the service is not supported it could do nothing,
+  /// and is hidden instead.
+  void wire(Clip& button, Gesture gesture);
 
  private:
   std::optional<RatingService> service_;

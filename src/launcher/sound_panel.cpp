@@ -20,7 +20,7 @@ void SoundPanel::setUp() {
   panel["cls"].arm(Gesture::Click, [this] { cls_fun(); });
   panel["bg_snd"].arm(Gesture::Click, [this] { bg_fun(); });
   panel["e_snd"].arm(Gesture::Click, [this] { e_fun(); });
-  panel["rateBtn"].arm(Gesture::Press, [this] { ads_.rating.showRatingsPageNow(); });
+  ads_.rating.wire(panel["rateBtn"], Gesture::Press);
 }
 
 void SoundPanel::muteFun() {

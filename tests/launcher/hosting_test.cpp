@@ -122,7 +122,7 @@ TEST_F(HostingTest, LinksOpenTheShippedPagesUnlessTheyAreSet) {
   launch();
   wait(3100ms);
   tap("more_btn");
-  tap("rateBtn");
+  EXPECT_FALSE((*ads)["rateBtn"].visible());  // there is no rating service
   tap("privacy_btn");
   ASSERT_EQ(device.links.size(), 2u);
   EXPECT_EQ(device.links[0], settings.moreGamesLink);

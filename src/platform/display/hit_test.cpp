@@ -1,7 +1,5 @@
 #include "platform/display/hit_test.h"
 
-#include <ranges>
-
 namespace nightlatch {
 namespace {
 
@@ -12,7 +10,8 @@ template <class ClipType>
 ClipType* leafAt(ClipType& clip, Point point, Purpose purpose) {
   const Symbol& symbol = clip.symbol();
   if (symbol.mask && !symbol.mask->contains(point)) return nullptr;
-  for (const auto& child : clip.children() | std::views::reverse) {
+  for (std::size_t depth = clip.children().size(); depth-- > 0;) {
+    const auto& child = clip.children()[depth];
     if (!child->visible() || child->passThrough()) continue;
     if (purpose == Purpose::Tap && !child->inputEnabled()) continue;
     const std::optional<Matrix> inward = child->pose().matrix().inverse();
