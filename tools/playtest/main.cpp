@@ -1,0 +1,115 @@
+// Plays the app through its pointer input, without a window. See docs/walkthroughs.md.
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <ranges>
+#include <thread>
+
+#include "playtest/help_page.h"
+#include "playtest/soak.h"
+#include "playtest/walk.h"
+
+namespace nightlatch::playtest {
+namespace {
+
+/// More would only bury the first.
+constexpr std::size_t kFindingsTold = 10;
+
+void tell(const auto& journal) {
+  for (const std::string& deed : journal) std::cout << "    " << deed << '\n';
+}
+
+void walkGame(Assets& assets, int game, const std::string& shots) {
+  const Walkthrough walkthrough = Walkthrough::ofGame(game);
+  Player player(assets, game);
+  std::optional<Album> album;
+  if (!shots.empty()) album.emplace(player, shots, Album::Size::Full);
+  try {
+    walk(player, walkthrough, album ? album->hooks() : Runner::Hooks{});
+  } catch (const std::exception&) {
+    tell(player.journal());
+    if (album) album->writeContactSheet();
+    throw;
+  }
+  if (album) album->writeContactSheet();
+  std::cout << "Game " << game << " walked to its end in " << walkthrough.steps.size()
+            << " steps\n";
+}
+
+void soakGame(Assets& assets, const SoakPlan& plan) {
+  const auto [findings, disturbances] = soak(assets, Walkthrough::ofGame(plan.game), plan);
+  if (findings.empty()) {
+    std::cout << "Game " << plan.game << " survived " << disturbances << " disturbances in "
+              << plan.runs << " runs\n";
+    return;
+  }
+  std::cout << "The last things done with seed " << findings.front().seed << ":\n";
+  tell(findings.front().journal);
+  for (const Finding& finding : findings | std::views::take(kFindingsTold)) {
+    std::cout << "seed " << finding.seed << ": " << finding.fault << '\n';
+  }
+  throw Failure(std::to_string(findings.size()) + numbered(" of ", plan.runs) +
+                numbered(" runs; repeat with: playtest soak ", plan.game) + " --runs 1 --seed " +
+                std::to_string(findings.front().seed));
+}
+
+void writeHelp(Assets& assets, int game, const std::filesystem::path& folder) {
+  const Walkthrough walkthrough = Walkthrough::ofGame(game);
+  Player player(assets, game);
+  Album album(player, folder, Album::Size::Half);
+  Runner runner(player, walkthrough);
+  runner.hooks = album.hooks();
+  runner.playToEnd();
+
+  std::ofstream page(folder / "index.html");
+  page << helpPage(walkthrough.title, album.pages()) << std::flush;
+  if (!page) throw Failure("cannot write into " + folder.string());
+  std::cout << "Game " << game << ": a help page of " << album.pages().size() << " steps\n";
+}
+
+int run(int argc, char** argv) {
+  Assets assets(NIGHTLATCH_BAKED_DIR);
+  SoakPlan plan{.threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))};
+  std::string folder;
+
+  CLI::App app("Plays the app through its pointer input, without a window.");
+  app.require_subcommand(1);
+  const auto command = [&](const char* name, const char* purpose, Action action) {
+    CLI::App* added = app.add_subcommand(name, purpose)->callback(std::move(action));
+    added->add_option("game", plan.game, "Its number")
+        ->required()
+        ->check(CLI::Range(1, kGameCount));
+    return added;
+  };
+
+  command("walk", "Play a game from the splash to its final page", [&] {
+    walkGame(assets, plan.game, folder);
+  })->add_option("--shots", folder, "Write each step's pictures and a contact sheet here");
+
+  CLI::App* soaking = command("soak", "Hunt for dead ends: the walkthrough, broken into at random",
+                              [&] { soakGame(assets, plan); });
+  soaking->add_option("--runs", plan.runs, "How many games to play")->check(CLI::PositiveNumber);
+  soaking->add_option("--seed", plan.seed, "Of the first run; the others count on from it");
+  soaking->add_option("--jobs", plan.threads, "Runs side by side")->check(CLI::PositiveNumber);
+
+  command("help", "Write a game's illustrated help page",
+          [&] { writeHelp(assets, plan.game, folder); })
+      ->add_option("folder", folder, "For index.html and its pictures")
+      ->required();
+
+  CLI11_PARSE(app, argc, argv);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace nightlatch::playtest
+
+int main(int argc, char** argv) {
+  try {
+    return nightlatch::playtest::run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cout << "FAILED: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

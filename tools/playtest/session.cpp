@@ -1,0 +1,22 @@
+#include "playtest/session.h"
+
+#include "games/all_games.h"
+#include "launcher/app.h"
+
+namespace nightlatch::playtest {
+
+Session::Session(Assets& assets) : assets_(assets) { restart(); }
+
+void Session::restart() {
+  platform_.emplace(device, disk, assets_, [this](const auto& line) { log.push_back(line); });
+  device.stopAllSounds();
+  device.exited = false;
+  launcher_ = &startApp(*platform_, allGames(), Settings{});
+}
+
+void Session::setOnline(bool online) {
+  device.setOnline(online);
+  platform_->changeNetwork();
+}
+
+}  // namespace nightlatch::playtest

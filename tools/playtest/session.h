@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "escape_frame/game_base.h"
+#include "launcher/ads.h"
+#include "platform/services/headless_device.h"
+#include "platform/store/memory_disk.h"
+
+namespace nightlatch::playtest {
+
+/// The whole app without a window, on a device and a disk that outlive it.
+class Session {
+ public:
+  /// Starts the app, on its splash.
+  explicit Session(Assets& assets);
+
+  /// Ends the app with no warning, and starts another on the same disk.
+  void restart();
+  void setOnline(bool online);
+
+  Platform& platform() { return *platform_; }
+  Stage& stage() { return platform_->stage; }
+  Ads& launcher() { return *launcher_; }
+  /// None on the launcher's own pages.
+  GameBase* hostedGame() { return dynamic_cast<GameBase*>(launcher_->currentSWF); }
+
+  HeadlessDevice device;
+  MemoryDisk disk;
+  std::vector<std::string> log;
+
+ private:
+  Assets& assets_;
+  std::optional<Platform> platform_;
+  Ads* launcher_ = nullptr;
+};
+
+}  // namespace nightlatch::playtest

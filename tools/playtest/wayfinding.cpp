@@ -1,0 +1,183 @@
+#include "playtest/wayfinding.h"
+
+#include <map>
+#include <queue>
+
+namespace nightlatch::playtest {
+namespace {
+
+/// A button that leads from one view to another.
+struct Exit {
+  std::string button;
+  std::string to;
+};
+
+/// Taps the first of these that can be tapped. Whether there was one.
+bool tapAny(Player& player, const std::vector<std::string>& paths) {
+  const auto ready = std::ranges::find_if(paths, [&](auto& path) { return player.canTap(path); });
+  if (ready != paths.end()) player.tap(*ready);
+  return ready != paths.end();
+}
+
+bool closeDialog(Player& player) {
+  return tapAny(player, {"launcher.HomeMc.hmeno_Btn", "launcher.watch_vid.vidNo_Btn",
+                         "launcher.mute_bg.cls"});
+}
+
+void turnPage(Player& player) {
+  if (player.session().hostedGame() != nullptr) {
+    tapAny(player, {"loadbtn", "play_btn", "next_btns"});
+    return;
+  }
+  const std::string button = numbered("launcher.lmc.m", player.gameNumber());
+  if (player.find(button) != nullptr) {
+    tapAny(player, {button});
+  } else {
+    tapAny(player,
+           {"launcher.play_btn", "launcher.next_btns", "launcher.lmc.n1", "launcher.lmc.n2"});
+  }
+}
+
+/// Taps one of the buttons, as often as it takes for something to be shut.
+void shut(Player& player, const std::function<bool()>& open,
+          const std::vector<std::string>& buttons) {
+  player.waitUntil(
+      [&] {
+        if (!player.inputLocked() && open()) tapAny(player, buttons);
+        return !player.inputLocked() && !open();
+      },
+      buttons.front() + " to close what is open");
+}
+
+void closeOverlays(Player& player) {
+  GameBase& game = player.game();
+  shut(player, [&] { return game.itemCloseUps().isOpen() || game.record().clue_opened; },
+       {"panel.btn", "book.pp.card.ctn", "book.ftn"});
+}
+
+void closeSpot(Player& player) {
+  shut(player, [&] { return player.game().record().HitClip; }, {"Down_btn", "view.Down_btn"});
+}
+
+std::vector<Exit> exitsOf(GameBase& game, std::string_view label) {
+  std::vector<Exit> exits;
+  for (const View& view : game.navigation().views()) {
+    if (view.down == label) exits.push_back({"view." + view.hotspot, view.label});
+    if (view.label != label) continue;
+    exits.insert(exits.begin(), {{"Down_btn", view.down},
+                                 {"Left_btn", view.left},
+                                 {"next_bg", view.back},
+                                 {"Right_btn", allSet(view.rightNeeds) ? view.right : ""}});
+  }
+  std::erase_if(exits, [](const Exit& exit) { return exit.to.empty(); });
+  return exits;
+}
+
+/// The first move of a shortest way.
+Exit exitTowards(GameBase& game, const std::string& goal) {
+  const std::string start(game.label());
+  std::map<std::string, Exit> firstMove{{start, {}}};
+  for (std::queue<std::string> views({start}); !views.empty(); views.pop()) {
+    const std::string& view = views.front();
+    if (view == goal) return firstMove[view];
+    for (const Exit& exit : exitsOf(game, view)) {
+      if (firstMove.emplace(exit.to, view == start ? exit : firstMove[view]).second) {
+        views.push(exit.to);
+      }
+    }
+  }
+  throw Failure("no way leads from " + start + " to " + goal);
+}
+
+void take(Player& player, const Exit& exit) {
+  closeSpot(player);
+  player.tap(exit.button);
+  player.waitUntil([&] { return player.game().label() == exit.to; }, "the view " + exit.to);
+}
+
+void walkTo(Player& player, const std::string& view) {
+  while (player.game().label() != view) take(player, exitTowards(player.game(), view));
+}
+
+/// Has the view that shows shown anew.
+void reenter(Player& player) {
+  const std::string view(player.game().label());
+  closeSpot(player);
+  for (const Exit& exit : exitsOf(player.game(), view)) {
+    if (!player.canTap(exit.button)) continue;
+    take(player, exit);
+    walkTo(player, view);
+    return;
+  }
+  goHome(player);
+  enterGame(player);
+}
+
+void openSpot(Player& player, const Place& place) {
+  const GameRecord& record = player.game().record();
+  const auto open = [&] { return record.HitClip && record.TopCount == place.spot; };
+  if (open() && !place.fresh) return;
+  closeSpot(player);
+  player.tap(place.opener);
+  player.waitUntil(open, numbered("spot ", place.spot) + " to open");
+}
+
+void openItem(Player& player, int item) {
+  player.tap(player.bringIntoView(item));
+  player.waitUntil([&] { return player.game().itemCloseUps().isOpen(); },
+                   numbered("the close-up of item ", item));
+}
+
+}  // namespace
+
+Entry enterGame(Player& player) {
+  Entry entry = Entry::Continued;
+  player.waitUntil(
+      [&] {
+        if (player.inputLocked() || closeDialog(player)) return false;
+        if (player.inPlay() || player.onFinalPage()) return true;
+        turnPage(player);
+        if (player.session().hostedGame() != nullptr && player.canTap("next_btns")) {
+          entry = Entry::NewGame;
+        }
+        return false;
+      },
+      "the way into the game");
+  return entry;
+}
+
+void goHome(Player& player) {
+  enterGame(player);
+  if (!player.onFinalPage() && !player.canTap("hm_btn")) closeOverlays(player);
+  player.tap("hm_btn");
+  player.tap("launcher.HomeMc.hmeyes_Btn");
+}
+
+void goTo(Player& player, const Place& place) {
+  closeOverlays(player);
+  const bool there = place.view.empty() || player.game().label() == place.view;
+  if (!there) walkTo(player, place.view);
+
+  if (place.spot != 0) {
+    openSpot(player, place);
+  } else {
+    closeSpot(player);
+    if (!place.item.empty()) {
+      openItem(player, heldOf(player, place.item));
+    } else if (place.book) {
+      player.tap("book.cc");
+    } else if (there && place.fresh) {
+      reenter(player);
+    }
+  }
+  player.waitForInput();
+}
+
+int heldOf(Player& player, const ItemChoice& choice) {
+  const auto held = [&](int item) { return player.holds(item); };
+  player.waitUntil([&] { return std::ranges::any_of(choice, held); },
+                   numbered("item ", choice.front()) + " to be in the bar");
+  return *std::ranges::find_if(choice, held);
+}
+
+}  // namespace nightlatch::playtest
