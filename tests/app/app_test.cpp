@@ -80,6 +80,7 @@ class App : public testing::Test {
       screen->shot().save(folder_ / "shown.png");
       std::cout << "The screen's last picture and the app's data are in " << folder_ << '\n';
     } else {
+      screen.reset();
       remove_all(folder_);
     }
   }
