@@ -6,6 +6,7 @@
 #include <ranges>
 #include <thread>
 
+#include "playtest/bench.h"
 #include "playtest/help_page.h"
 #include "playtest/soak.h"
 #include "playtest/walk.h"
@@ -97,6 +98,9 @@ int run(int argc, char** argv) {
           [&] { writeHelp(assets, plan.game, folder); })
       ->add_option("folder", folder, "For index.html and its pictures")
       ->required();
+
+  app.add_subcommand("bench", "Measure speed and size over every game's walkthrough")
+      ->callback([&] { bench(assets, std::cout); });
 
   CLI11_PARSE(app, argc, argv);
   return EXIT_SUCCESS;

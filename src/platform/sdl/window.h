@@ -25,6 +25,7 @@ class Window {
   Point toStage(int x, int y, const Stage& stage) const;
   /// Of the display that the window is on.
   Duration refreshPeriod() const;
+  std::size_t peakPictureBytes() const { return renderer_.peakPictureBytes(); }
 
  private:
   struct Video {

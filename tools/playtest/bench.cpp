@@ -1,0 +1,149 @@
+#include "playtest/bench.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <iomanip>
+
+#include "games/all_games.h"
+#include "platform/sdl/event_loop.h"
+#include "platform/sdl/system.h"
+#include "playtest/frame_timer.h"
+#include "playtest/runner.h"
+#include "playtest/wayfinding.h"
+
+namespace nightlatch::playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Budget {
+  const char* what;
+  double most;
+  const char* unit;
+};
+
+constexpr Budget kFirstFrame{"first frame", 300, "ms"};
+constexpr Budget kViews{"views, 95th percentile", 33, "ms"};
+constexpr Budget kFrames{"frames, 99th percentile", 16, "ms"};
+constexpr Budget kStillView{"still view, of one core", 1, "%"};
+constexpr Budget kBakedFiles{"baked files", 6, "MiB"};
+constexpr Budget kPictures{"decoded pictures, peak", 96, "MiB"};
+
+constexpr double kMebibyte = 1 << 20;
+constexpr Duration kWarmUp = 1s;
+constexpr Duration kStillTime = 4s;
+
+class Report {
+ public:
+  explicit Report(std::ostream& out) : out_(out) { out_ << std::fixed << std::setprecision(1); }
+
+  void section(std::string title) {
+    section_ = std::move(title);
+    out_ << section_ << std::endl;
+  }
+
+  void figure(const Budget& budget, double value) {
+    const bool over = value > budget.most;
+    out_ << "  " << std::left << std::setw(26) << budget.what << std::right << std::setw(6) << value
+         << " of " << budget.most << ' ' << budget.unit << (over ? "  OVER\n" : "\n");
+    if (over) overruns_ += (overruns_.empty() ? "" : "; ") + section_ + ": " + budget.what;
+  }
+
+  void figure(const Budget& budget, const Timings& timings, int percent) {
+    figure(budget, timings.percentile(percent).count());
+    out_ << "      " << timings.count() << " timed; median " << timings.percentile(50).count()
+         << ", worst " << timings.percentile(100).count() << " (after " << timings.placeOfWorst()
+         << ")\n";
+  }
+
+  void conclude() const {
+    if (!overruns_.empty()) throw Failure("over budget: " + overruns_);
+    out_ << "Every figure is within its budget\n";
+  }
+
+ private:
+  std::ostream& out_;
+  std::string section_;
+  std::string overruns_;
+};
+
+/// Of all threads, since the process began.
+Milliseconds processorTime() { return Milliseconds(1000.0 * std::clock() / CLOCKS_PER_SEC); }
+
+/// Music is always mixed, and never heard. Returns whether there is a display.
+bool chooseDrivers() {
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!display) setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return display;
+}
+
+/// The share of one core that the app's own event loop takes in the game's first room, with the
+/// music playing and the countdown ticking.
+double stillLoad(Assets& assets, int game, Window& window) {
+  Player player(assets, game);
+  enterGame(player);
+  player.settle();
+  Session& session = player.session();
+  SdlDevice device(logLine);
+  if (session.device.music) device.playMusic(*session.device.music);
+
+  Milliseconds before{};
+  Milliseconds used{};
+  session.launcher().after(kWarmUp, [&] { before = processorTime(); });
+  session.launcher().after(kWarmUp + kStillTime, [&] {
+    used = processorTime() - before;
+    device.exit();
+  });
+  runEventLoop(session.platform(), window, device);
+  if (used == Milliseconds{}) throw Failure("the window was closed");
+  return used / kStillTime;
+}
+
+double bytesIn(const std::filesystem::path& folder) {
+  double bytes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) bytes += file.file_size();
+  return bytes;
+}
+
+void timeWalkthrough(Assets& assets, int game, Window& window, Report& report) {
+  const Walkthrough walkthrough = Walkthrough::ofGame(game);
+  Player player(assets, game);
+  const FrameTimer timer(player, window);
+  Runner(player, walkthrough).playToEnd();
+  report.figure(kViews, timer.views(), 95);
+  report.figure(kFrames, timer.frames(), 99);
+}
+
+}  // namespace
+
+void bench(Assets& assets, std::ostream& out) {
+  // No clock of ours ran while the program and its libraries were loaded.
+  const auto launched = Clock::now() - processorTime();
+  const bool display = chooseDrivers();
+  Window window(assets.folder());
+  window.show(Session(assets).stage());
+  const Milliseconds firstFrame = Clock::now() - launched;
+
+  Report report(out);
+  report.section(display
+                     ? "Start"
+                     : "Start (no display: nothing is presented, and no still view is measured)");
+  report.figure(kFirstFrame, firstFrame.count());
+
+  const GameTable games = allGames();
+  for (int game = 1; game <= kGameCount; ++game) {
+    if (!games[game]) continue;
+    report.section(numbered("Game ", game));
+    timeWalkthrough(assets, game, window, report);
+    // Without a display SDL cannot sleep until an event, and polls instead.
+    if (display) report.figure(kStillView, 100 * stillLoad(assets, game, window));
+    report.figure(kBakedFiles, bytesIn(assets.folder() / numbered("Game", game)) / kMebibyte);
+  }
+
+  report.section("All games in a row");
+  report.figure(kPictures, window.peakPictureBytes() / kMebibyte);
+  report.conclude();
+}
+
+}  // namespace nightlatch::playtest

@@ -1,0 +1,52 @@
+#include "playtest/frame_timer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace nightlatch::playtest {
+namespace {
+
+constexpr double kLargeArea = kStage.width * kStage.height / 3;
+
+std::vector<const Picture*> largePicturesOn(Stage& stage) {
+  std::vector<const Picture*> large;
+  for (const DrawItem& item : drawList(stage.root(), stage.viewport())) {
+    const auto* picture = std::get_if<const Picture*>(&item.what);
+    if (picture != nullptr && (*picture)->bounds.width * (*picture)->bounds.height >= kLargeArea) {
+      large.push_back(*picture);
+    }
+  }
+  std::ranges::sort(large);
+  return large;
+}
+
+}  // namespace
+
+void Timings::add(Milliseconds time, const std::string& place) {
+  if (sorted_.empty() || time > sorted_.back()) placeOfWorst_ = place;
+  sorted_.insert(std::ranges::upper_bound(sorted_, time), time);
+}
+
+Milliseconds Timings::percentile(int percent) const {
+  return sorted_.at((sorted_.size() * percent + 99) / 100 - 1);
+}
+
+FrameTimer::FrameTimer(Player& player, Window& window) : player_(player), window_(window) {
+  player_.hooks.moment = [this] { showMoment(); };
+}
+
+void FrameTimer::showMoment() {
+  if (window_.show(player_.session().stage())) {
+    const Milliseconds time = Clock::now() - start_;
+    const std::string place = player_.journal().empty() ? "" : player_.journal().back();
+    (viewChanged() ? views_ : frames_).add(time, place);
+  }
+  start_ = Clock::now();
+}
+
+bool FrameTimer::viewChanged() {
+  const auto before = std::exchange(largePictures_, largePicturesOn(player_.session().stage()));
+  return !std::ranges::includes(before, largePictures_);
+}
+
+}  // namespace nightlatch::playtest
