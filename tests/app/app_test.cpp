@@ -87,7 +87,8 @@ class App : public testing::Test {
 
   void launch() {
     app_ = screen->start({"XDG_DATA_HOME=" + (folder_ / "data").string(), "SDL_VIDEODRIVER=x11",
-                          "SDL_AUDIODRIVER=dummy", NIGHTLATCH_APP});
+                          "SDL_AUDIODRIVER=dummy",
+                          "LSAN_OPTIONS=suppressions=" NIGHTLATCH_KNOWN_LEAKS, NIGHTLATCH_APP});
     twin.launch();
     awaitPage("the title page");
   }

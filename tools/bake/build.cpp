@@ -7,10 +7,10 @@
 #include "bake/encode.h"
 #include "bake/files.h"
 #include "bake/oven.h"
-#include "bake/parallel.h"
 #include "bake/scratch_folder.h"
 #include "bake/symbol_table.h"
 #include "platform/display/baked_format.h"
+#include "platform/parallel.h"
 
 namespace nightlatch::bake {
 namespace {

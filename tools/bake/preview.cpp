@@ -1,7 +1,7 @@
 #include "bake/preview.h"
 
 #include "bake/compiler.h"
-#include "bake/parallel.h"
+#include "platform/parallel.h"
 
 namespace nightlatch::bake {
 namespace {

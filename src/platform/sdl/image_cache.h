@@ -18,6 +18,7 @@ class ImageCache {
 
   /// The image kept under `key`, or else the one that `make` gives. `make` may use the cache.
   std::shared_ptr<const Image> get(const std::string& key, const std::function<Image()>& make);
+  bool holds(const std::string& key) const { return index_.contains(key); }
   /// The most that it has ever held.
   std::size_t peakBytes() const { return peakBytes_; }
 

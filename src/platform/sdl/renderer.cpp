@@ -8,7 +8,8 @@ namespace nightlatch {
 namespace {
 
 constexpr Colour kBlack = 0;
-constexpr std::size_t kCacheBytes = 96 << 20;
+/// About ten views. Those on their way in, at most one more, come on top.
+constexpr std::size_t kCacheBytes = 80 << 20;
 /// Room for the frame, and for pictures on their way into the cache.
 constexpr std::size_t kDecodingBytes = 32 << 20;
 
@@ -38,6 +39,7 @@ Rect Renderer::draw(Stage& stage) {
 
   viewport_ = stage.viewport();
   const Matrix toFrame = stretching(viewport_, frame_.area());
+  sprites_.prepare(scene.items);
   std::vector<Sprite> sprites;
   for (const DrawItem& item : scene.items) {
     sprites.push_back(sprites_.of(item, toFrame));

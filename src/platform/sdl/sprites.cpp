@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
+#include "platform/parallel.h"
 #include "platform/sdl/halo.h"
 
 namespace nightlatch {
 namespace {
+
+/// More gain nothing: a view takes as long as its backdrop.
+constexpr std::size_t kDecoders = 4;
 
 /// How much longer it makes things, along their own x and y.
 Point stretchOf(const Matrix& m) { return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)}; }
@@ -32,6 +38,22 @@ double shareLeftOfOrigin(TextStyle::Anchor anchor) {
 }
 
 }  // namespace
+
+void Sprites::prepare(const std::vector<DrawItem>& items) {
+  std::map<const Picture*, std::optional<Image>> missing;
+  std::vector<std::function<void()>> tasks;  // bottom first, so the backdrop starts at once
+  for (const DrawItem& item : items) {
+    const auto* shown = std::get_if<const Picture*>(&item.what);
+    if (shown == nullptr || missing.contains(*shown) || cache_.holds(keyOf((*shown)->file, 0)))
+      continue;
+    tasks.push_back(
+        [picture = *shown, &image = missing[*shown]] { image = Image::load(picture->file); });
+  }
+  runInParallel(tasks, std::min(tasks.size(), kDecoders));
+  for (auto& [picture, image] : missing) {
+    cache_.get(keyOf(picture->file, 0), [&made = *image] { return std::move(made); });
+  }
+}
 
 Sprite Sprites::of(const DrawItem& item, const Matrix& toTarget) {
   Sprite sprite =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/display/draw_list.h"
 #include "platform/sdl/font.h"
@@ -15,6 +16,8 @@ class Sprites {
   Sprites(const std::filesystem::path& fontFile, std::size_t cacheBytes)
       : font_(fontFile), cache_(cacheBytes) {}
 
+  /// Decodes side by side the pictures that `of` would decode in turn.
+  void prepare(const std::vector<DrawItem>& items);
   /// `toTarget` leads from the stage's units to the target's pixels.
   Sprite of(const DrawItem& item, const Matrix& toTarget);
   std::size_t peakBytes() const { return cache_.peakBytes(); }

@@ -5,7 +5,7 @@
 #include <future>
 #include <vector>
 
-namespace nightlatch::bake {
+namespace nightlatch {
 
 /// Runs the tasks in order, up to `jobs` at a time. If any throws, so does this.
 inline void runInParallel(const std::vector<std::function<void()>>& tasks, unsigned jobs) {
@@ -19,4 +19,4 @@ inline void runInParallel(const std::vector<std::function<void()>>& tasks, unsig
   for (auto& worker : workers) worker.get();
 }
 
-}  // namespace nightlatch::bake
+}  // namespace nightlatch
