@@ -29,7 +29,8 @@ class Player {
     std::function<void(const Clip&)> aiming;
   };
 
-  Player(Assets& assets, int gameNumber) : session_(assets), gameNumber_(gameNumber) {}
+  Player(Assets& assets, int gameNumber, GameTable games = allGames())
+      : session_(assets, std::move(games)), gameNumber_(gameNumber) {}
 
   // Looking.
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "escape_frame/game_base.h"
+#include "games/all_games.h"
 #include "launcher/ads.h"
 #include "platform/services/headless_device.h"
 #include "platform/store/memory_disk.h"
@@ -15,7 +16,7 @@ namespace nightlatch::playtest {
 class Session {
  public:
   /// Starts the app, on its splash.
-  explicit Session(Assets& assets);
+  explicit Session(Assets& assets, GameTable games = allGames());
 
   /// Ends the app with no warning, and starts another on the same disk.
   void restart();
@@ -33,6 +34,7 @@ class Session {
 
  private:
   Assets& assets_;
+  GameTable games_;
   std::optional<Platform> platform_;
   Ads* launcher_ = nullptr;
 };

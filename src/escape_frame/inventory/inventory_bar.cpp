@@ -22,7 +22,11 @@ Point InventoryBar::marker(std::size_t place) const {
 }
 
 void InventoryBar::open() {
-  const std::vector<int>& held = game_.record().array;
+  std::vector<int>& held = game_.record().array;
+  // A save may list a counted item and lack its count.
+  for (const auto& [item, counted] : counted_) {
+    if (counted.count == 0) std::erase(held, item);
+  }
   for (std::size_t place = 0; place < held.size(); ++place) {
     slot(held[place]).setPosition(marker(place));
   }

@@ -75,6 +75,7 @@ void CloseUpHub::endFun1() {
   for (int spot = 1; spot <= spots_.count; ++spot) closeUp(spot).restoreDepth();
   game_.record().TopCount = 0;
   game_.record().HitClip = false;
+  game_["Down_btn"].gotoAndStop(1);  // the close-up may have given it a look of its own
   game_.navigation().showControls();
   MoveFun1();
 }

@@ -7,14 +7,12 @@ namespace {
 
 /// Input stays off from the last socket's animation into the set's opening.
 void playSocket(Clip& set, const std::string& socket, const SocketSet& rules) {
-  const int last = set[socket].frameCount();
-  if (rules.complete) {
-    perform(set, {socket, {.lockAt = 2, .restAt = last - 1}}, rules.plays);
-    return;
-  }
-  const Plays filling{2, last - 1, last};
-  script(set[socket], filling);
-  perform(set[socket], filling);
+  Clip& clip = set[socket];
+  const int last = clip.frameCount();
+  const Plays filling{2, rules.complete ? 0 : last - 1, last};
+  script(clip, filling);
+  if (rules.complete) clip.onFrame(last - 1, [&set, plays = rules.plays] { perform(set, plays); });
+  perform(clip, filling);
 }
 
 void tap(Clip& set, const SocketSet& rules) {

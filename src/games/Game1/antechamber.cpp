@@ -24,6 +24,10 @@ void Game1::furnishAntechamber(Clip& view) {
   Clip& room = view["hub"];
   CloseUpHub& hub = CloseUpHub::on(room, {4, vars.MArr1, 20ms});
 
+  const auto backButtonLook = [this](int look) {
+    return OnFrame{CloseUpHub::kOpenFrame, [this, look] { (*this)["Down_btn"].gotoAndStop(look); }};
+  };
+
   furnish(room["stone"], PickUp{Item::Stone, vars.stone_taken});
   furnish(room["icon"], PickUp{Item::Icon, vars.icon1_taken});
   furnish(room["eye"], PickUp{Item::Eye, vars.eye3_taken});
@@ -34,7 +38,7 @@ void Game1::furnishAntechamber(Clip& view) {
           ItemTarget{"mc1", Item::Stone, vars.stone_hitted, {3, 29, 30}});
 
   furnish(hub.closeUp(RuneLock),  //
-          StateClip{{vars.puzzlesolved1, 6}}, From{2},
+          StateClip{{vars.puzzlesolved1, 6}}, From{2}, backButtonLook(2),
           DialLock{.answer = {2, 4, 1, 5},  // the positions labelled a3, a5, a2 and a6
                    .opening = {.needs = {vars.stone_hitted},
                                .solved = vars.puzzlesolved1,
@@ -52,7 +56,7 @@ void Game1::furnishAntechamber(Clip& view) {
           Replay{"mc", {75, 93, 93}});
 
   furnish(hub.closeUp(SignLock),  //
-          StateClip{{vars.puzzlesolved2, 5}}, From{2},
+          StateClip{{vars.puzzlesolved2, 5}}, From{2}, backButtonLook(3),
           DialLock{.answer = {6, 4, 2, 5},
                    .opening = {.needs = {vars.diamond_hitted},
                                .solved = vars.puzzlesolved2,
@@ -61,7 +65,7 @@ void Game1::furnishAntechamber(Clip& view) {
           ClosesItself{4}, PickUp{Item::Ball, vars.ball_taken, "pt1"});
 
   furnish(hub.closeUp(Track),  //
-          StateClip{{vars.puzzlesolved4, 31}}, From{2},
+          StateClip{{vars.puzzlesolved4, 31}}, ShownOnce{"placed", vars.blue_hitted}, From{2},
           ItemTarget{"mc1", Item::Ball, vars.blue_hitted, jumpTo(3)},
           TrackPuzzle{{.solved = vars.puzzlesolved4,
                        .plays = {4, 30, 31},

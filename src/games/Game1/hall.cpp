@@ -20,7 +20,8 @@ void Game1::furnishHall(Clip& view) {
   furnish(room["eye"], PickUp{Item::Eye, vars.eye4_taken});
 
   furnish(hub.closeUp(IconSet),  //
-          StateClip{{vars.icon3_hitted, 5}}, From{2},
+          StateClip{{vars.icon3_hitted, 5}}, ShownOnce{"placed1", vars.icon1_hitted},
+          ShownOnce{"placed2", vars.icon2_hitted}, From{2},
           SocketSet{.area = "mc1",
                     .sockets = {{{Item::Icon, vars.icon1_hitted, "s1"},
                                  {Item::Icon, vars.icon2_hitted, "s2"},
@@ -33,7 +34,8 @@ void Game1::furnishHall(Clip& view) {
           PickUp{Item::Rod, vars.rod_taken, "pt2"});
 
   furnish(hub.closeUp(EyeSet),  //
-          StateClip{{vars.eye4_hitted, 5}}, From{2},
+          StateClip{{vars.eye4_hitted, 5}}, ShownOnce{"placed1", vars.eye1_hitted},
+          ShownOnce{"placed2", vars.eye2_hitted}, ShownOnce{"placed3", vars.eye3_hitted}, From{2},
           SocketSet{.area = "mc1",
                     .sockets = {{{Item::Eye, vars.eye1_hitted, "s1"},
                                  {Item::Eye, vars.eye2_hitted, "s2"},

@@ -12,6 +12,10 @@ namespace {
 constexpr int kStones = 6;
 constexpr int kFilled = 2;
 
+// Frames of a button.
+constexpr int kRaised = 1;
+constexpr int kHeld = 2;
+
 struct PieceLeg {
   std::string_view to;
   Duration time;
@@ -77,8 +81,12 @@ class Track {
   /// A release that never comes counts as letting go.
   void hold(Clip& button, Action letGo) {
     button.setInputEnabled(false);
-    puzzle_.stage().pointer().beginDrag(
-        button, {.ended = [letGo = std::move(letGo)](DragEnd) { letGo(); }});
+    button.gotoAndStop(kHeld);
+    const auto ended = [&button, letGo = std::move(letGo)](DragEnd) {
+      button.gotoAndStop(kRaised);
+      letGo();
+    };
+    puzzle_.stage().pointer().beginDrag(button, {.ended = ended});
   }
 
   // The pieces.
