@@ -1,5 +1,6 @@
 #include "escape_frame/frame_c.h"
 
+#include "escape_frame/objects/steps.h"
 #include "platform/display/hit_test.h"
 
 namespace nightlatch {
@@ -50,6 +51,9 @@ void FrameC::furnishTarget(const Drop& row, Clip& place) {
   if (const auto* socket = std::get_if<Drop::Socket>(&row.then)) {
     if (row.sets) target.clip()[socket->clip].gotoAndStop(kSocketFilled);
     target.await(socket->complete, socket->opening, {});
+  } else if (const auto* exit = std::get_if<Drop::Exit>(&row.then)) {
+    target.await(row.sets, exit->opening, {});
+    GameEnd{}.install(target);
   } else {
     target.await(row.sets, std::get<Plays>(row.then), {});
   }
@@ -115,7 +119,8 @@ void FrameC::carryOut(const Drop& row) {
 
   const auto* socket = std::get_if<Drop::Socket>(&row.then);
   if (socket == nullptr) {
-    perform(target, std::get<Plays>(row.then));
+    const auto* exit = std::get_if<Drop::Exit>(&row.then);
+    perform(target, exit != nullptr ? exit->opening : std::get<Plays>(row.then));
     return;
   }
   target[socket->clip].gotoAndStop(kSocketFilled);

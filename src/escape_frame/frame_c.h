@@ -16,6 +16,10 @@ struct Drop {
     bool& complete;
     Plays opening;
   };
+  /// The drop opens the way out, and the game ends with the animation.
+  struct Exit {
+    Plays opening;
+  };
 
   int item;
   /// The label of a view, or a frame of `panel`.
@@ -24,7 +28,7 @@ struct Drop {
   std::string target;
   FrameRef restingOn;
   bool& sets;
-  std::variant<Plays, Socket> then;
+  std::variant<Plays, Socket, Exit> then;
   Flags needs;
   Action also;
 };

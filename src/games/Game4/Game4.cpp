@@ -38,6 +38,7 @@ void Game4::addDrops() {
   const auto plate = [this](const char* socket) {
     return Drop::Socket{socket, vars.all_rounds_hitted, {2, 7, 8}};
   };
+  const Drop::Exit wayOut{{2, 0, 46}};
   const Flags doorIsFree{vars.axe_hitted, vars.plus_clicked, vars.web_clicked};
 
   // clang-format off
@@ -65,9 +66,18 @@ void Game4::addDrops() {
     {Item::Round4,     "f28",      "rtx",    1,    vars.round_hitted4,     plate("b4")},
     {Item::Plus,       "f29",      "svs",    1,    vars.plus_hitted,       Plays{2, 5, 6}},
     {Item::Axe,        "main",     "skk",    1,    vars.axe_hitted,        Plays{2, 18, 19}},
-    {Item::Key,        "f1",       "kdx",    1,    vars.key_hitted,        Plays{2, 0, 46},     doorIsFree},
+    {Item::Key,        "f1",       "kdx",    1,    vars.key_hitted,        wayOut,              doorIsFree},
   });
   // clang-format on
+}
+
+Furnish Game4::revealing(const char* object, bool& opened, bool& seen) {
+  return [object, &opened, &seen](Clip& view) {
+    Clip& clip = view[object];
+    furnish(clip, CoverClip{"w1", opened, jumpTo(2)}, ClueView{2, seen});
+    if (!opened) return;
+    clip.onFrame(2, [&clip] { clip["reveal"].gotoAndStop(clip["reveal"].frameCount()); });
+  };
 }
 
 void Game4::furnishBone(Clip& panel) {

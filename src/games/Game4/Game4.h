@@ -23,6 +23,7 @@ class Game4 : public FrameC {
   void furnishBoard(Clip& view);
   void furnishDoorRoom(Clip& view);
   void furnishWashroom(Clip& view);
+  void furnishTap(Clip& view);
   void furnishBasin(Clip& view);
 
   /// A close-up that holds only the steps given, on its one object.
@@ -30,6 +31,8 @@ class Game4 : public FrameC {
   static Furnish holding(const char* object, Steps... steps) {
     return [=](Clip& view) { furnish(view[object], steps...); };
   }
+  /// A close-up whose clue one tap shows. Its child `reveal` plays for that tap, not on a return.
+  static Furnish revealing(const char* object, bool& opened, bool& seen);
 
   MyVar4& vars = recordAs<MyVar4>();
 };

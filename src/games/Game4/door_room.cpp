@@ -22,8 +22,7 @@ void Game4::addDoorRoom() {
               DialLock{letters("GHOST"),
                        {{vars.ghost_seen1, vars.ghost_seen2}, vars.ghost_used, {2, 8, 9}}},
               PickUp{Item::Round2, vars.round_taken2, "pt1"});
-  const Furnish book = holding("book", CoverClip{"w1", vars.book_clicked, jumpTo(2)},
-                               ClueView{2, vars.book_num_seen});
+  const Furnish book = revealing("book", vars.book_clicked, vars.book_num_seen);
   const Furnish plusLock =
       holding("svs", From{"pp"}, CoverClip{"w1", vars.plus_clicked, {7, 12, 13}},
               PickUp{Item::Key, vars.key_taken, "pt1"});
@@ -54,11 +53,14 @@ void Game4::furnishDoorRoom(Clip& view) {
           OnFrame{9, [this] { navigation().armHotspots(); }},
           OnFrame{10, [&cobweb] { cobweb.setInputEnabled(false); }});
 
-  furnish(view["kdx"],  //
-          OnFrame{2, [this] { navigation().hideControls(); }},
-          OnFrame{17, [&view] { view["bb.sk"].hide(); }}, OnFrame{46, [this] { finish(); }});
+  furnish(view["kdx"], OnFrame{17, [&view] { view["bb.sk"].hide(); }});
 
-  furnish(view["bb"], DisplayCopy{{{vars.plus_clicked, 13}, {vars.plus_hitted, "pp"}}});
+  furnish(view["bb"], DisplayCopy{{{vars.plus_clicked, 13}, {vars.plus_hitted, "pp"}},
+                                  {{"pt1", vars.key_taken}}});
+  furnish(view["casketCopy"], DisplayCopy{{{vars.faces_used, 2}}, {{"pt1", vars.knife_taken}}});
+  furnish(view["safeCopy"], DisplayCopy{{{vars.ghost_used, 2}}, {{"pt1", vars.round_taken2}}});
+  view["carving2"].setVisible(vars.knife_hitted2);
+  view["carving3"].setVisible(vars.knife_hitted3);
   furnish(view["skullCopy"], DisplayCopy{{{vars.skull_clicked, 11}}, {{"nn", vars.bone_taken2}}});
   furnish(view["bookCopy"], DisplayCopy{{{vars.book_clicked, 2}}});
   furnish(view["bottleCopy"], DisplayCopy{{{vars.clothstick_hitted, 112},

@@ -76,6 +76,16 @@ void Game4::furnishHall(Clip& view) {
                   {{"pt1", vars.round_taken4}}});
   furnish(view["tvCopy"], DisplayCopy{{{vars.btn_clicked, 5}, {vars.btn_hitted, 4}}}, From{5},
           Loops{25});
+  furnish(view["plateCopy"], DisplayCopy{.states = {{vars.all_rounds_hitted, 2}},
+                                         .rewards = {{"pt1", vars.plus_taken}},
+                                         .sockets = {{"b1", vars.round_hitted1},
+                                                     {"b2", vars.round_hitted2},
+                                                     {"b3", vars.round_hitted3},
+                                                     {"b4", vars.round_hitted4}}});
+  furnish(view["moundsCopy"], DisplayCopy{.sockets = {{"n1", vars.shovel_hitted1},
+                                                      {"n2", vars.shovel_hitted2},
+                                                      {"n3", vars.shovel_hitted3}}});
+  view["carving1"].setVisible(vars.knife_hitted1);
 }
 
 void Game4::furnishBoard(Clip& view) {

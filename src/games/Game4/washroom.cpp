@@ -6,33 +6,22 @@
 namespace nightlatch::game4 {
 
 void Game4::addWashroom() {
-  const auto lamp = [](bool& lit, bool& seen) {
-    return holding("lamp", CoverClip{"w1", lit, jumpTo(2)}, ClueView{2, seen});
-  };
+  const Furnish cloth = holding("pts1", PickUp{Item::Cloth, vars.cloth_taken});
+  const Furnish bottle = holding("bf", PickUp{Item::Bottle, vars.bottle_taken});
+  const Furnish lamp1 = revealing("lamp", vars.lamp_clicked1, vars.devil_seen1);
+  const Furnish lamp2 = revealing("lamp", vars.lamp_clicked2, vars.devil_seen2);
   const Furnish arrowLock =
       holding("lock", DialLock{{2, 3, 2, 1}, {{vars.arrows_seen}, vars.arrows_used, {2, 9, 10}}},
               PickUp{Item::Round1, vars.round_taken1, "pt1"});
-  // Closing the tap takes the player straight to the basin, which drains on arrival.
-  const Furnish tap =
-      holding("tap", CoverClip{"w1", vars.tap_closed, {2, 51, 52}}, ClueView{2, vars.ghost_seen1},
-              OnFrame{51, [this] { gotoAndStop("f24"); }});
 
   navigation().addRooms({{"f2", by(&Game4::furnishWashroom), "f1"}});
   navigation().addCloseUps({
-      {"f9",
-       "f2",
-       "m23",
-       {vars.cloth_taken},
-       holding("pts1", PickUp{Item::Cloth, vars.cloth_taken})},
-      {"f15",
-       "f2",
-       "m22",
-       {vars.bottle_taken},
-       holding("bf", PickUp{Item::Bottle, vars.bottle_taken})},
-      {"f18", "f2", "m24", {vars.devils_used}, lamp(vars.lamp_clicked1, vars.devil_seen1)},
-      {"f19", "f2", "m26", {vars.devils_used}, lamp(vars.lamp_clicked2, vars.devil_seen2)},
+      {"f9", "f2", "m23", {vars.cloth_taken}, cloth},
+      {"f15", "f2", "m22", {vars.bottle_taken}, bottle},
+      {"f18", "f2", "m24", {vars.devils_used}, lamp1},
+      {"f19", "f2", "m26", {vars.devils_used}, lamp2},
       {"f22", "f2", "m25", {vars.round_taken1}, arrowLock},
-      {"f23", "f2", "m27", {vars.ghost_used}, tap},
+      {"f23", "f2", "m27", {vars.ghost_used}, by(&Game4::furnishTap)},
       {"f24", "f2", "m28", {vars.ghost_used}, by(&Game4::furnishBasin)},
   });
 }
@@ -44,8 +33,17 @@ void Game4::furnishWashroom(Clip& view) {
   view["ct"].setVisible(!vars.cloth_taken);
 
   furnish(view["tapCopy"], DisplayCopy{{{vars.tap_closed, 29}}});
+  view["sludge"].setVisible(!vars.mobstick_hitted);
+  furnish(view["cabinetCopy"], DisplayCopy{{{vars.arrows_used, 2}}, {{"pt1", vars.round_taken1}}});
   furnish(view["lamp1Copy"], DisplayCopy{{{vars.lamp_clicked1, 2}}});
   furnish(view["lamp2Copy"], DisplayCopy{{{vars.lamp_clicked2, 2}}});
+}
+
+void Game4::furnishTap(Clip& view) {
+  view["sludge"].setVisible(!vars.mobstick_hitted);
+  // Closing the tap takes the player straight to the basin, which drains on arrival.
+  furnish(view["tap"], CoverClip{"w1", vars.tap_closed, {2, 51, 52}}, ClueView{2, vars.ghost_seen1},
+          OnFrame{51, [this] { gotoAndStop("f24"); }});
 }
 
 void Game4::furnishBasin(Clip& view) {
