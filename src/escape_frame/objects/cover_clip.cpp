@@ -1,5 +1,7 @@
 #include "escape_frame/objects/cover_clip.h"
 
+#include "escape_frame/objects/item_target.h"
+
 namespace nightlatch {
 namespace {
 
@@ -21,6 +23,7 @@ void CoverClip::install(ViewObject& object) const {
     armForOneTap(clip[area], [*this, &clip] {
       opened = true;
       perform(clip, prelude, plays);
+      if (!flourish.empty()) playHint(clip[flourish]);
     });
   });
   object.follow(plays);

@@ -14,6 +14,8 @@ struct CoverClip {
   Prelude prelude;
   /// Until these are set too, it is shut again whenever it is shown.
   Flags staysOpenOnce;
+  /// A child of the open look that plays once after the tap, and not when it is shown open later.
+  std::string flourish;
 
   void install(ViewObject& object) const;
 };

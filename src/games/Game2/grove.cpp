@@ -6,13 +6,14 @@
 namespace nightlatch::game2 {
 namespace {
 
-/// A dial lock behind a cover. Its dials lie over the view's `ss`, until `ss` comes back.
+/// A dial lock behind a cover. The fireflies `ss` keep off while its dials are being turned.
 void furnishCoveredLock(Clip& view, bool& coverOpened, const DialLock& lock, int ssReturnsAt,
                         const PickUp& reward) {
   Clip& ss = view["ss"];
-  furnish(view["lock"],  //
-          CoverClip{"click", coverOpened, jumpTo(2)}, OnFrame{2, [&ss] { ss.hide(); }}, lock,
-          OnFrame{ssReturnsAt, [&ss] { ss.show(); }}, reward);
+  furnish(
+      view["lock"],  //
+      CoverClip{.area = "click", .opened = coverOpened, .plays = jumpTo(2), .flourish = "plate"},
+      OnFrame{2, [&ss] { ss.hide(); }}, lock, OnFrame{ssReturnsAt, [&ss] { ss.show(); }}, reward);
 }
 
 }  // namespace

@@ -53,7 +53,11 @@ void Game2::furnishOil(Clip& panel) {
   Clip& oil = panel["content"];
   const auto emptyFirstPlace = [&oil] {
     oil["container"].gotoAndStop(2);
-    oil["shutter"].hide();
+    oil["shutter"].gotoAndStop(2);
+  };
+  const auto springSecondLid = [&oil, emptyFirstPlace] {
+    emptyFirstPlace();
+    playHint(oil["shutter.lid"]);
   };
   if (vars.arrow1) {
     emptyFirstPlace();
@@ -61,7 +65,7 @@ void Game2::furnishOil(Clip& panel) {
     furnish(oil["container.first"],  //
             CoverClip{"click", vars.click17, {2, 5, 6}},
             ItemTarget{"w1", Item::Ammo, vars.ambu1_hit, {7, 17, 18}},
-            PickUp{Item::Arrow, vars.arrow1, "pt", emptyFirstPlace});
+            PickUp{Item::Arrow, vars.arrow1, "pt", springSecondLid});
   }
   furnish(oil["second"],
           ItemTarget{.area = "w1",
