@@ -6,12 +6,11 @@
 namespace nightlatch {
 namespace {
 
-constexpr int kSampleRate = 44100;
 /// 23 ms: a tap is heard at once, and the mixer wakes seldom.
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectsAtOnce = 16;
 constexpr int kAnyChannel = -1;
-constexpr int kForever = -1;
+constexpr int kMusicChannel = 0;
 
 }  // namespace
 
@@ -24,9 +23,11 @@ Speaker::~Speaker() {
 }
 
 void Speaker::open() {
-  open_ = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSoundChannels, kBufferSamples, nullptr,
+                              /*allowed_changes=*/0) == 0;
   if (!open_) return log_(std::string("no sound: ") + SDL_GetError());
-  Mix_AllocateChannels(kEffectsAtOnce);
+  Mix_AllocateChannels(1 + kEffectsAtOnce);
+  Mix_ReserveChannels(1);  // the first, for the music
   startMusic();
 }
 
@@ -45,8 +46,7 @@ void Speaker::playMusic(const std::filesystem::path& file) {
 
 void Speaker::startMusic() {
   if (!open_ || !musicFile_) return;
-  music_ = own(Mix_LoadMUS(musicFile_->c_str()), Mix_FreeMusic, "read " + musicFile_->string());
-  Mix_PlayMusic(music_.get(), kForever);
+  music_.emplace(*musicFile_, kMusicChannel);
 }
 
 void Speaker::stopAll() {

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "platform/sdl/handle.h"
+#include "platform/sdl/music.h"
 #include "platform/services/log.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace nightlatch {
 
@@ -34,7 +34,7 @@ class Speaker {
   bool open_ = false;
   std::map<std::filesystem::path, Handle<Mix_Chunk>> effects_;
   std::optional<std::filesystem::path> musicFile_;
-  Handle<_Mix_Music> music_{nullptr, nullptr};
+  std::optional<Music> music_;
 };
 
 }  // namespace nightlatch
