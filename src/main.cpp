@@ -8,16 +8,23 @@
 #include "platform/sdl/event_loop.h"
 #include "platform/sdl/system.h"
 #include "platform/store/folder_disk.h"
+#include "platform/store/memory_disk.h"
 
 namespace nightlatch {
 namespace {
 
+/// With nowhere to save the player can still play, and progress lasts as long as the app.
+std::unique_ptr<Disk> diskForSaves() {
+  if (const auto folder = saveFolder()) return std::make_unique<FolderDisk>(*folder);
+  return std::make_unique<MemoryDisk>();
+}
+
 void runApp() {
   Assets assets(bakedFolder());
-  FolderDisk disk(saveFolder());
+  const std::unique_ptr<Disk> disk = diskForSaves();
   Window window(assets.folder());
   SdlDevice device(logLine);
-  Platform platform(device, disk, assets, logLine);
+  Platform platform(device, *disk, assets, logLine);
 
   startApp(platform, allGames(), buildSettings());
   runEventLoop(platform, window, device);

@@ -39,7 +39,7 @@ void Ads::setUpSplash() {
 void Ads::setUpTitlePage() {
   adverts.preloadInterstitialAd();
   (*this)["play_btn"].arm(Gesture::Press, [this] { gotoAndStop(kSecondPage); });
-  (*this)["privacy_btn"].arm(Gesture::Press, [this] { openLink(settings.privacyLink); });
+  (*this)["privacy_btn"].arm(Gesture::Press, [this] { platform.openLink(settings.privacyLink); });
   wireMoreAndRate();
 }
 
@@ -62,7 +62,7 @@ void Ads::setUpMain() {
   hosting.setUp();
   soundPanel.setUp();
   offer.setUp();
-  clocks.resetCountdownText();
+  clocks.showCountdownDuringPlay();
   adverts.showSmartBanner();
   network.isConnectionOn();
 }
@@ -110,11 +110,5 @@ void Ads::resumeMusic() {
 }
 
 void Ads::playSound(std::string_view name) { platform.device.playEffect(art.sound(name)); }
-
-bool Ads::openLink(const std::string& link) {
-  const bool opened = platform.device.openLink(link);
-  if (!opened) platform.log("Cannot open " + link);
-  return opened;
-}
 
 }  // namespace nightlatch

@@ -42,10 +42,8 @@ class Ads : public Clip {
   /// Of the hosted game, unless the player has turned it off.
   void resumeMusic();
   void playSound(std::string_view name);
-  /// A failure is logged.
-  bool openLink(const std::string& link);
   /// Opens the page that lists the games.
-  void morebtn_fun() { openLink(settings.moreGamesLink); }
+  void morebtn_fun() { platform.openLink(settings.moreGamesLink); }
 
   Platform& platform;
   const Library& art;

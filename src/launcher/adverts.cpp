@@ -7,19 +7,28 @@ namespace {
 
 constexpr Duration kBannerRetryDelay = 50ms;
 
+/// Only games that can be played are advertised.
+Showcase showcaseOf(const Ads& ads) {
+  Showcase showcase{.link = ads.settings.moreGamesLink};
+  for (int number = 1; number <= kGameCount; ++number) {
+    if (ads.nArr[number]) showcase.covers.push_back(number);
+  }
+  return showcase;
+}
+
 }  // namespace
 
-Adverts::Adverts(Ads& ads) : ads_(ads) {
+Adverts::Adverts(Ads& ads) : ads_(ads), showcase_(showcaseOf(ads)) {
   const Settings& settings = ads.settings;
   if (AdvertService::supported(settings.bta, settings.ita)) {
-    service_.emplace(ads.platform, ads.art,
+    service_.emplace(ads.platform, ads.art, showcase_,
                      [this](const auto& event) { handleAdvertEvent(event); });
   } else {
     ads.platform.log("Banner and interstitial adverts are not supported");
   }
   if (VideoAdvertService::supported(settings.android_app_id, settings.android_video_zone)) {
     const VideoAdvertService::Options options{.gdprRequired = true, .gdprConsent = "0"};
-    video_.emplace(ads.platform, ads.art, options,
+    video_.emplace(ads.platform, ads.art, showcase_, options,
                    [this](const auto& event) { handleInterstitialEvent(event); });
   } else {
     ads.platform.log("Video adverts are not supported");
@@ -63,6 +72,9 @@ void Adverts::handleAdvertEvent(const AdvertService::Event& event) {
       log("dismissed");
       preloadInterstitialAd();
       break;
+    case Type::LeftApplication:
+      log("left the app");
+      break;
   }
 }
 
@@ -98,6 +110,18 @@ void Adverts::handleInterstitialEvent(const VideoAdvertService::Event& event) {
       break;
     case Type::Opened:
       log("opened");
+      break;
+    case Type::Clicked:
+      log("clicked");
+      break;
+    case Type::LeftApplication:
+      log("left the app");
+      break;
+    case Type::Expiring:
+      log("expiring");
+      break;
+    case Type::InAppPurchase:
+      log("in-app purchase");
       break;
     case Type::Closed:
       log("closed");

@@ -30,6 +30,7 @@ class Adverts {
   void handleInterstitialEvent(const VideoAdvertService::Event& event);
 
   Ads& ads_;
+  Showcase showcase_;
   std::optional<AdvertService> service_;
   std::optional<VideoAdvertService> video_;
   /// The last video advert of our zone that an event carried.

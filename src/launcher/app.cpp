@@ -3,6 +3,7 @@
 namespace nightlatch {
 
 Ads& startApp(Platform& platform, GameTable games, Settings settings) {
+  platform.log("Starting on " + platform.device.processorArchitecture());
   Ads* ads = nullptr;
   platform.stage.runEvent([&] {
     ads = &platform.stage.root().addChild(

@@ -43,9 +43,10 @@ void GameSelect::startFun(int first, int last) {
   for (int number = first; number <= last; ++number) {
     Clip& button = ads_["lmc"][numbered("m", number)];
     if (ads_.nArr[number]) {
-      button.arm(Gesture::Click, [this, number] { load(number); });
+      button.arm(Gesture::Click, [this, number] { m_load(number); });
     } else {
       button.setAlpha(kDimmed);
+      ads_["lmc"][numbered("soon", number)].show();
     }
   }
 }
@@ -55,7 +56,7 @@ void GameSelect::turnTo(int page) {
   ads_["lmc"].gotoAndStop(page);
 }
 
-void GameSelect::load(int number) {
+void GameSelect::m_load(int number) {
   Clip& lmc = ads_["lmc"];
   lmc.gotoAndStop((number - 1) / kGamesPerPage + 1);
   if (!ads_.nArr[number]) return;
@@ -63,8 +64,10 @@ void GameSelect::load(int number) {
   ads_.vars.ntmc = number;
   // The page stays under the loader and the game, where a stray tap could still reach it.
   lmc.setInputLocked(true);
-  ads_["red2"].gotoAndStop(kLoading);
+  SourceMovie();
 }
+
+void GameSelect::SourceMovie() { ads_["red2"].gotoAndStop(kLoading); }
 
 void GameSelect::reopen() {
   ads_.tmc = nullptr;

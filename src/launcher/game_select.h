@@ -11,7 +11,7 @@ class GameSelect {
 
   void setUp();
   /// Turns to the page of game `number` and loads that game, if the app holds it.
-  void load(int number);
+  void m_load(int number);
   /// Takes taps again, once the game has gone.
   void reopen();
   /// Lets a loader that waited for the app's return go on.
@@ -21,6 +21,8 @@ class GameSelect {
   /// Wires the game buttons of a page.
   void startFun(int first, int last);
   void turnTo(int page);
+  /// Starts the loader afresh.
+  void SourceMovie();
   void runLoader();
 
   Ads& ads_;

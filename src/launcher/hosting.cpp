@@ -26,13 +26,14 @@ void Hosting::LoadCompleteFun() {
   });
   ads_.currentSWF = &ads_["red"].addChild(std::move(game), numbered("Game", number));
   ads_.currentSWF->gotoAndStop(GameContract::kStartPage);
-  ads_.clocks.resetCountdownText();
 
   ads_.DisabledFunc();
-  ads_.after(kSettleTime, [this] {
-    ads_.EnabledFunc();
-    ads_.ListenerFun();
-  });
+  ads_.after(kSettleTime, [this] { ListenerCallFun(); });
+}
+
+void Hosting::ListenerCallFun() {
+  ads_.EnabledFunc();
+  ads_.ListenerFun();
 }
 
 void Hosting::nc_Fun() {
@@ -55,7 +56,7 @@ void Hosting::hmeno_Fun() {
 void Hosting::NextLev_fun() {
   endPlay();
   removeGame();
-  if (ads_.vars.ntmc < kGameCount) ads_.select.load(ads_.vars.ntmc + 1);
+  if (ads_.vars.ntmc < kGameCount) ads_.select.m_load(ads_.vars.ntmc + 1);
 }
 
 void Hosting::endPlay() {
@@ -73,7 +74,7 @@ void Hosting::removeGame() {
   ads_.currentSWF = nullptr;
   ads_.select.reopen();
   ads_.offer.reset();
-  ads_.clocks.resetCountdownText();
+  ads_.clocks.showCountdownDuringPlay();
 }
 
 }  // namespace nightlatch

@@ -18,6 +18,8 @@ class Hosting {
   void NextLev_fun();
 
  private:
+  /// Lets the player at a new game.
+  void ListenerCallFun();
   /// The confirmation's yes: saves the game and leaves it.
   void hmeyes_Fun();
   /// The confirmation's no: back to the game.

@@ -7,12 +7,16 @@ namespace nightlatch {
 void LifeCycle::setUp() {
   Platform::Listeners& listeners = ads_.platform.listeners;
   listeners.activated = [this] {
-    ads_.platform.device.keepScreenAwake();
+    handleActivate();
     onResume();
   };
   listeners.deactivated = [this] { handleDeactivate(); };
-  listeners.keyPressed = [this](Key) { ads_.saveGame(); };
+  listeners.keyPressed = [this](Key) { handleKeys(); };
 }
+
+void LifeCycle::handleActivate() { ads_.platform.device.keepScreenAwake(); }
+
+void LifeCycle::handleKeys() { ads_.saveGame(); }
 
 void LifeCycle::handleDeactivate() {
   if (GameContract* game = ads_.currentSWF) {

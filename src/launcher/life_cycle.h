@@ -13,6 +13,8 @@ class LifeCycle {
   void setUp();
 
  private:
+  void handleActivate();
+  void handleKeys();
   void handleDeactivate();
   void onResume();
 

@@ -22,10 +22,9 @@ std::string decimal(double number) {
 void PlayClocks::nxtpage() {
   GameContract& game = *ads_.currentSWF;
   ads_.vars.monopen = true;
-  game.timeCnt = kCountdownStart;
   game.gametimeStart = true;
-  start();
-  if (game.gameStatus) cancel(game.tInt);
+  initAds();
+  startScoreClock();
   game.gotoAndStop(GameContract::kFirstView);
   ads_.ListenerFun();  // or the view's buttons would be dead until the first tick
 }
@@ -57,9 +56,10 @@ void PlayClocks::showCountdownDuringPlay() {
   ads_["SampTxt"].setVisible(game != nullptr && game->gametimeStart && !ads_.showsFinalPage());
 }
 
-void PlayClocks::resetCountdownText() {
-  ads_["SampTxt"].setText("");
-  showCountdownDuringPlay();
+void PlayClocks::initAds() {
+  GameContract& game = *ads_.currentSWF;
+  game.timeCnt = kCountdownStart;
+  game.gameStatus ? cancel(game.tInt) : startCountdown();
 }
 
 void PlayClocks::startScoreClock() {

@@ -24,10 +24,10 @@ class PlayClocks {
 
   /// The countdown's text is seen only while a game is being played.
   void showCountdownDuringPlay();
-  /// So that no game shows the seconds of another.
-  void resetCountdownText();
 
  private:
+  /// Starts a fresh countdown, unless the game is won.
+  void initAds();
   void startScoreClock();
   void startCountdown();
   void cancel(TimerId clock);

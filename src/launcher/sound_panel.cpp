@@ -60,10 +60,12 @@ void SoundPanel::showSwitches() {
 
 void SoundPanel::slideTo(Point position) {
   ads_.DisabledFunc();
-  ads_["mute_bg"].glideTo(position, kSlideTime, [this] {
-    ads_.currentSWF->mutStart = false;
-    ads_.EnabledFunc();
-  });
+  ads_["mute_bg"].glideTo(position, kSlideTime, [this] { mutTween(); });
+}
+
+void SoundPanel::mutTween() {
+  ads_.currentSWF->mutStart = false;
+  ads_.EnabledFunc();
 }
 
 }  // namespace nightlatch

@@ -24,6 +24,8 @@ class SoundPanel {
   void e_fun();
   void showSwitches();
   void slideTo(Point position);
+  /// A slide has ended.
+  void mutTween();
 
   Ads& ads_;
 };

@@ -62,7 +62,7 @@ void WalkthroughOffer::close() {
 void WalkthroughOffer::openWalkthrough() {
   close();
   // Clocks and music wait for the return from the browser; without a browser there is none.
-  if (!ads_.openLink(ads_.settings.my_VIDEO_ID[ads_.vars.ntmc])) backToGame();
+  if (!ads_.platform.openLink(ads_.settings.my_VIDEO_ID[ads_.vars.ntmc])) backToGame();
 }
 
 void WalkthroughOffer::backToGame() {

@@ -19,4 +19,10 @@ void Platform::pressKey(Key key) {
   if (listeners.keyPressed) stage.runEvent([&] { listeners.keyPressed(key); });
 }
 
+bool Platform::openLink(const std::string& url) {
+  const bool opened = device.openLink(url);
+  if (!opened) log("Cannot open " + url);
+  return opened;
+}
+
 }  // namespace nightlatch

@@ -32,6 +32,9 @@ class Platform {
   void changeNetwork();
   void pressKey(Key key);
 
+  /// In the system's browser. A failure is logged.
+  bool openLink(const std::string& url);
+
   Device& device;
   Assets& assets;
   Log log;

@@ -34,7 +34,6 @@ TEST_F(HostingTest, FromTheSplashIntoAGameAndOutAgain) {
   EXPECT_TRUE(shows("SampTxt"));
   EXPECT_EQ((*ads)["SampTxt"].text(), "477");
 
-  game().after(5s, [] { ADD_FAILURE() << "the removed game's delay ran"; });
   goHome();
   EXPECT_FALSE(shows("SampTxt"));
   EXPECT_FALSE(device.musicPlaying());
@@ -42,10 +41,24 @@ TEST_F(HostingTest, FromTheSplashIntoAGameAndOutAgain) {
 
   choose(7);
   tap(game()["loadbtn"]);
-  EXPECT_EQ((*ads)["SampTxt"].text(), "");
   wait(1s);
   EXPECT_EQ(game().score, 28);
   EXPECT_EQ((*ads)["SampTxt"].text(), "476");
+}
+
+TEST_F(HostingTest, NothingOfARemovedGameRuns) {
+  for (const bool home : {true, false}) {
+    reachPlay();
+    if (!home) tap(game()["exit"]);
+    const auto fail = [home] { ADD_FAILURE() << "it ran after " << (home ? "home" : "next game"); };
+    Clip& part = game()["more_btn"];
+    game().after(1s, fail);
+    part.tween(1s, {.alpha = 0}, fail);
+    part.onFrame(2, fail);
+    part.play();
+    home ? goHome() : tap(game()["nxtset"]);
+    wait(5s);
+  }
 }
 
 TEST_F(HostingTest, TheSelectPageIgnoresTapsUnderTheLoaderAndTheGame) {
@@ -53,6 +66,8 @@ TEST_F(HostingTest, TheSelectPageIgnoresTapsUnderTheLoaderAndTheGame) {
   tapOver((*ads)["lmc.m3"]);
   EXPECT_EQ(ads->tmc, nullptr);
   EXPECT_LT((*ads)["lmc.m3"].pose().alpha, 0.5);
+  EXPECT_TRUE(shows("lmc.soon3"));
+  EXPECT_FALSE(shows("lmc.soon2"));
 
   tap("lmc.m1");
   for (int round = 0; round < 2; ++round) {

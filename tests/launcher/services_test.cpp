@@ -55,6 +55,20 @@ TEST_F(ServicesTest, TheBannerKeepsBelowTheStageAndEachLoadEndsInAnInterstitial)
   EXPECT_EQ(root().find("advertInterstitial"), nullptr);
 }
 
+TEST_F(ServicesTest, AdvertsShowOnlyGamesThatTheAppHoldsAndLeadToTheirList) {
+  enableAdverts();
+  reachSelectPage();
+  wait(1s);
+  for (int turn = 0; turn < kGameCount; ++turn, wait(30s)) {
+    EXPECT_NE(root()["advertBanner"].frame(), 3);
+  }
+  tap(root()["advertBanner"]);
+  EXPECT_EQ(device.links, std::vector{ads->settings.moreGamesLink});
+  EXPECT_EQ(logged("Banner: left the app"), 0);
+  wait(1ms);
+  EXPECT_EQ(logged("Banner: left the app"), 1);
+}
+
 TEST_F(ServicesTest, FailedRequestsAreRepeatedOnceASecondUntilTheyAreFilled) {
   enableAdverts();
   enableVideo();

@@ -168,6 +168,16 @@ const Rule kRules[] = {
        child.play();
        s.playFrames(5);
      }},
+    {"8_AMovedChildLeavesItsOldTimelineBehind", "2 5 delay a",
+     [](Scene& s) {
+       Clip& movie = addNotedMovie(s);
+       movie.gotoAndStop(2);
+       movie["a"].after(10ms, s.noting("delay"));
+       movie["a"].moveTo(s.stage.root(), 0);
+       movie.gotoAndStop(5);
+       s.playFrames(1);
+       s.note(s.stage.root().children().front()->name());
+     }},
     {"9_WhatAClipOwnsDiesWithIt", "2 5 survivor",
      [](Scene& s) {
        Clip& movie = addNotedMovie(s);

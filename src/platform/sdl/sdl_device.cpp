@@ -7,9 +7,11 @@
 
 #include <algorithm>
 
+#include "platform/sdl/browser.h"
+
 namespace nightlatch {
 
-bool SdlDevice::openLink(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlDevice::openLink(const std::string& url) { return openInBrowser(url); }
 
 std::optional<std::vector<NetworkInterface>> SdlDevice::networkInterfaces() const {
   ifaddrs* first = nullptr;

@@ -26,8 +26,13 @@ std::filesystem::path bakedFolder() {
   throw std::runtime_error("cannot find share/nightlatch near " + home.string());
 }
 
-std::filesystem::path saveFolder() {
-  return takePath(SDL_GetPrefPath("", "nightlatch"), "make the folder for saved games");
+std::optional<std::filesystem::path> saveFolder() {
+  try {
+    return takePath(SDL_GetPrefPath("", "nightlatch"), "make the folder for saved games");
+  } catch (const std::runtime_error& error) {
+    logLine(error.what());
+    return std::nullopt;
+  }
 }
 
 void logLine(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }

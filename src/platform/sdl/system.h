@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace nightlatch {
@@ -11,8 +12,8 @@ inline constexpr const char* kAppTitle = "Nightlatch";
 /// Throws std::runtime_error if it is in neither place.
 std::filesystem::path bakedFolder();
 
-/// The user's own folder for this app, made if need be. Throws std::runtime_error if it cannot be.
-std::filesystem::path saveFolder();
+/// The user's own folder for this app, made if need be. None if it cannot be, which is logged.
+std::optional<std::filesystem::path> saveFolder();
 
 /// Writes one line to the standard error stream.
 void logLine(const std::string& line);

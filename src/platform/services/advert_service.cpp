@@ -26,8 +26,10 @@ void AdvertService::showBanner(BannerKind kind) {
 void AdvertService::placeBanner(BannerKind kind) {
   destroyBanner();
   banner_ = &present("advertBanner");
-  showNextCover(*banner_);
-  if (kind == BannerKind::Smart) banner_->every(kBannerTurn, [this] { showNextCover(*banner_); });
+  showcase_.showNext(*banner_);
+  banner_->arm(Gesture::Click, [this] { followLink(false); });
+  if (kind == BannerKind::Smart)
+    banner_->every(kBannerTurn, [this] { showcase_.showNext(*banner_); });
   platform().stage.setViewport(kStageWithBanner);
 }
 
@@ -58,13 +60,19 @@ void AdvertService::showInterstitial() {
   if (!interstitialReady()) return;
   interstitial_ = Interstitial::Showing;
   Clip& card = present("advertInterstitial");
-  showNextCover(card["cover"]);
+  showcase_.showNext(card["cover"]);
+  card["cover"].arm(Gesture::Click, [this] { followLink(true); });
   card["close_btn"].arm(Gesture::Click, [this, &card] {
     dismiss(card);
     interstitial_ = Interstitial::None;
     post([this] { listener_({.type = ScreenDismissed, .interstitial = true}); });
   });
   post([this] { listener_({.type = ScreenPresented, .interstitial = true}); });
+}
+
+void AdvertService::followLink(bool interstitial) {
+  if (!platform().openLink(showcase_.link)) return;
+  post([this, interstitial] { listener_({LeftApplication, interstitial}); });
 }
 
 }  // namespace nightlatch

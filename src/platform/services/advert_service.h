@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/local_service.h"
+#include "platform/services/showcase.h"
 
 namespace nightlatch {
 
@@ -11,7 +12,13 @@ class AdvertService : public LocalService {
   enum class BannerKind { Smart, Standard };
 
   struct Event {
-    enum class Type { Received, FailedToReceive, ScreenPresented, ScreenDismissed };
+    enum class Type {
+      Received,
+      FailedToReceive,
+      ScreenPresented,
+      ScreenDismissed,
+      LeftApplication
+    };
 
     Type type;
     bool interstitial = false;
@@ -24,8 +31,8 @@ class AdvertService : public LocalService {
     return !bannerUnit.empty() && !interstitialUnit.empty();
   }
 
-  AdvertService(Platform& platform, const Library& art, Listener listener)
-      : LocalService(platform, art), listener_(std::move(listener)) {}
+  AdvertService(Platform& platform, const Library& art, Showcase& showcase, Listener listener)
+      : LocalService(platform, art), showcase_(showcase), listener_(std::move(listener)) {}
 
   /// In a strip of its own below the stage, once it has been received.
   void showBanner(BannerKind kind);
@@ -41,7 +48,9 @@ class AdvertService : public LocalService {
   enum class Interstitial { None, Loading, Ready, Showing };
 
   void placeBanner(BannerKind kind);
+  void followLink(bool interstitial);
 
+  Showcase& showcase_;
   Listener listener_;
   TimerId bannerRequest_ = TimerId::None;
   Clip* banner_ = nullptr;

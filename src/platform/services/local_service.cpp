@@ -29,8 +29,4 @@ Clip& LocalService::present(const std::string& symbol) {
 
 void LocalService::dismiss(Clip& clip) { platform_.stage.root().removeChild(clip); }
 
-void LocalService::showNextCover(Clip& covers) {
-  covers.gotoAndStop(coversShown_++ % covers.frameCount() + 1);
-}
-
 }  // namespace nightlatch

@@ -20,13 +20,10 @@ class LocalService : public Owner {
   /// Puts an exported symbol on top of everything else.
   Clip& present(const std::string& symbol);
   void dismiss(Clip& clip);
-  /// Turns a clip that holds one game cover a frame to the next cover in turn.
-  void showNextCover(Clip& covers);
 
  private:
   Platform& platform_;
   const Library& art_;
-  int coversShown_ = 0;
 };
 
 }  // namespace nightlatch

@@ -32,9 +32,7 @@ void RatingService::countLaunch() {
   });
 }
 
-void RatingService::openRatingPage() {
-  if (!platform().device.openLink(ratingPage_)) platform().log("Cannot open " + ratingPage_);
-}
+void RatingService::openRatingPage() { platform().openLink(ratingPage_); }
 
 void RatingService::showPrompt() {
   Clip& dialog = present("ratingPrompt");

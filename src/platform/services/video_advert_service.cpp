@@ -9,9 +9,9 @@ constexpr int kSecondsToWatch = 5;
 
 using enum VideoAdvertService::Event::Type;
 
-VideoAdvertService::VideoAdvertService(Platform& platform, const Library& art,
+VideoAdvertService::VideoAdvertService(Platform& platform, const Library& art, Showcase& showcase,
                                        const Options& options, Listener listener)
-    : LocalService(platform, art), listener_(std::move(listener)) {
+    : LocalService(platform, art), showcase_(showcase), listener_(std::move(listener)) {
   // Nothing about the player is collected, whatever the consent.
   if (options.gdprRequired) platform.log("Video adverts: consent is " + options.gdprConsent);
 }
@@ -30,13 +30,23 @@ void VideoAdvertService::show(const Advert& advert) {
   if (advert.serial <= lastShown_) return;
   lastShown_ = advert.serial;
   Clip& card = present("advertVideo");
-  showNextCover(card["cover"]);
+  showcase_.showNext(card["cover"]);
+  card["cover"].arm(Gesture::Click, [this, advert] { followLink(advert); });
   card["close_btn"].arm(Gesture::Click, [this, &card, advert] {
     dismiss(card);
-    post([this, advert] { listener_({Closed, advert.zone, advert}); });
+    report(Closed, advert);
   });
   countDown(card, kSecondsToWatch);
-  post([this, advert] { listener_({Opened, advert.zone, advert}); });
+  report(Opened, advert);
+}
+
+void VideoAdvertService::followLink(const Advert& advert) {
+  report(Clicked, advert);
+  if (platform().openLink(showcase_.link)) report(LeftApplication, advert);
+}
+
+void VideoAdvertService::report(Event::Type type, const Advert& advert) {
+  post([this, type, advert] { listener_({type, advert.zone, advert}); });
 }
 
 void VideoAdvertService::countDown(Clip& card, int seconds) {

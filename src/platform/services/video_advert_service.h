@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/local_service.h"
+#include "platform/services/showcase.h"
 
 namespace nightlatch {
 
@@ -19,7 +20,17 @@ class VideoAdvertService : public LocalService {
   };
 
   struct Event {
-    enum class Type { RequestFilled, RequestNotFilled, Opened, Closed };
+    /// The app's own adverts keep for ever and sell nothing, so the last two never come from here.
+    enum class Type {
+      RequestFilled,
+      RequestNotFilled,
+      Opened,
+      Clicked,
+      LeftApplication,
+      Closed,
+      Expiring,
+      InAppPurchase
+    };
 
     Type type;
     std::string zone;
@@ -32,8 +43,8 @@ class VideoAdvertService : public LocalService {
     return !application.empty() && !zone.empty();
   }
 
-  VideoAdvertService(Platform& platform, const Library& art, const Options& options,
-                     Listener listener);
+  VideoAdvertService(Platform& platform, const Library& art, Showcase& showcase,
+                     const Options& options, Listener listener);
 
   void request(const std::string& zone);
   /// Does nothing for an advert that has been shown already.
@@ -41,7 +52,10 @@ class VideoAdvertService : public LocalService {
 
  private:
   void countDown(Clip& card, int seconds);
+  void followLink(const Advert& advert);
+  void report(Event::Type type, const Advert& advert);
 
+  Showcase& showcase_;
   Listener listener_;
   int lastLoaded_ = 0;
   int lastShown_ = 0;

@@ -7,7 +7,7 @@
 
 namespace nightlatch {
 
-/// A folder held in memory, for tests and tools.
+/// A folder held in memory: for tests, tools, and a machine with nowhere to save.
 class MemoryDisk : public Disk {
  public:
   std::optional<std::string> read(const std::string& file, std::size_t limit) override {
