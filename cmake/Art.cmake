@@ -15,13 +15,6 @@ else()
   find_file(NIGHTLATCH_FONT DejaVuSerif-Bold.ttf PATHS /usr/share/fonts
             PATH_SUFFIXES truetype/dejavu dejavu TTF REQUIRED)
   configure_file(${NIGHTLATCH_FONT} ${NIGHTLATCH_BAKED_DIR}/DejaVuSerif-Bold.ttf COPYONLY)
-
-  # The pages that the app's links open are shipped as they are.
-  file(GLOB pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/pages/*)
-  foreach(page ${pages})
-    cmake_path(GET page FILENAME file)
-    configure_file(${page} ${NIGHTLATCH_BAKED_DIR}/pages/${file} COPYONLY)
-  endforeach()
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Bake.cmake)
@@ -43,4 +36,19 @@ endforeach()
 if(NOT NIGHTLATCH_ART_FROM)
   nightlatch_render(icon ${assets} launcher icon ${NIGHTLATCH_BAKED_DIR}/icon.png --size 256x256)
   add_dependencies(art icon)
+
+  # The pages that the app's links open. The list of games marks those that have yet to be drawn.
+  foreach(game RANGE 1 10)
+    set(Game${game}_state soon)
+    if(Game${game} IN_LIST packages)
+      set(Game${game}_state ready)
+    endif()
+    nightlatch_render(cover${game} ${assets} launcher coverPicture${game}
+      ${NIGHTLATCH_BAKED_DIR}/pages/cover${game}.png --centre --size 160x240 --zoom 2.36)
+    add_dependencies(art cover${game})
+  endforeach()
+  file(GLOB pages CONFIGURE_DEPENDS RELATIVE ${assets} ${assets}/pages/*)
+  foreach(page ${pages})
+    configure_file(${assets}/${page} ${NIGHTLATCH_BAKED_DIR}/${page} @ONLY)
+  endforeach()
 endif()
