@@ -1,6 +1,7 @@
 #include "escape_frame/locks/button_order_lock.h"
 
 #include "escape_frame/game_base.h"
+#include "escape_frame/objects/item_target.h"
 
 namespace nightlatch {
 namespace {
@@ -58,6 +59,9 @@ class Buttons {
   void showFeedback(Clip& button) {
     switch (rules_.feedback) {
       case Feedback::None:
+        break;
+      case Feedback::Dip:
+        playHint(button);
         break;
       case Feedback::Glow:
         button.setGlow(Glow{.strength = 3});

@@ -13,6 +13,8 @@ namespace nightlatch {
 struct ButtonOrderLock {
   enum class Feedback {
     None,
+    /// The button plays its pressed look and comes back, whether it was right or wrong.
+    Dip,
     /// The button glows for a moment, and plays `press` or else steps to its next frame.
     Glow,
     /// The button shows its frame 2 and takes no further tap.

@@ -55,14 +55,17 @@ void Game3::furnishCauldronYard(Clip& view) {
 void Game3::furnishCauldronYardCloseUps(Clip& room) {
   furnish(room["m1"], ClueView{2, vars.smiley_seen});
 
-  furnish(room["m2"],  //
-          From{2}, CoverClip{"w1", vars.drum_clicked, jumpTo(3)},
-          ItemTarget{"w2", Item::Stick, vars.stick_hitted, jumpTo(4)},
-          ItemTarget{"w3", Item::Hammer, vars.hammer_hitted2, {5, 48, 49}},
-          PickUp{Item::Pumpkin, vars.pumpkin_taken, "s1", forgetCloseUp()});
+  furnish(
+      room["m2"],  //
+      RoomLook{
+          {vars.drum_clicked, vars.stick_hitted, vars.hammer_hitted2}, "s1", vars.pumpkin_taken},
+      From{2}, CoverClip{"w1", vars.drum_clicked, jumpTo(3)},
+      ItemTarget{"w2", Item::Stick, vars.stick_hitted, jumpTo(4)},
+      ItemTarget{"w3", Item::Hammer, vars.hammer_hitted2, {5, 48, 49}},
+      PickUp{Item::Pumpkin, vars.pumpkin_taken, "s1", forgetCloseUp()});
 
   furnish(room["m4"],  //
-          RoomLook{vars.trick_used, "s2", vars.hook_taken}, From{2},
+          RoomLook{{vars.trick_used}, "s2", vars.hook_taken}, From{2},
           DialLock{letters("TRICK"), {{vars.trick_seen}, vars.trick_used, {3, 23, 24}, 0ms}},
           PickUp{Item::Hook, vars.hook_taken, "s2", forgetCloseUp()});
 

@@ -56,6 +56,7 @@ class Cauldron {
       showList();
       return;
     }
+    puzzle_["cc"].disarm();
     game_.spend(Item::Spider);
     feed(vars_.spider_hitted);
   }
@@ -68,6 +69,7 @@ class Cauldron {
       return;
     }
     vars_.all_insect_hitted = true;
+    puzzle_["cc"].disarm();  // the cauldron stays, but its list does not
     playHint(puzzle_["sp"]);
     game_.afterLockedDelay(kDigestion, [this] { perform(puzzle_, plays_); });
   }

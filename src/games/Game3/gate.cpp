@@ -18,10 +18,11 @@ void Game3::furnishGate(Clip& view) {
   furnishGateLocks(room);
 
   furnish(room["m1"],  //
-          From{2}, CoverClip{"w1", vars.doll_clicked, {3, 15, 16}},
+          RoomLook{{vars.doll_clicked}, "pt", vars.round_taken3}, From{2},
+          CoverClip{"w1", vars.doll_clicked, {3, 15, 16}},
           PickUp{Item::Token, vars.round_taken3, "pt", forgetCloseUp()});
   furnish(room["m3"],  //
-          RoomLook{vars.box_clicked, "s1", vars.stick_taken}, From{2},
+          RoomLook{{vars.box_clicked}, "s1", vars.stick_taken}, From{2},
           CoverClip{"w1", vars.box_clicked, {3, 29, 30}},
           PickUp{Item::Stick, vars.stick_taken, "s1", forgetCloseUp()});
   furnish(room["m4"], ClueView{2, vars.num_43215_seen}, ClueView{2, vars.num_1234_seen});
@@ -73,7 +74,7 @@ void Game3::furnishGateLocks(Clip& room) {
           ClosesItself{16}, PickUp{Item::Cotton, vars.cotton_taken, "s1"});
 
   furnish(room["m5"],  //
-          RoomLook{vars.num_9378_used, "pt1", vars.clue2_clicked}, From{2},
+          RoomLook{{vars.num_9378_used}, "pt1", vars.clue2_clicked}, From{2},
           DialLock{digits("9378"), {{vars.num_9378_seen}, vars.num_9378_used, {3, 23, 24}, 0ms}},
           CluePaper{kCatsPage, vars.clue2_clicked, "pt1", forgetCloseUp()});
 }

@@ -34,7 +34,8 @@ void Game3::furnishPorch(Clip& view) {
           CoverClip{"w2", vars.paper_turned, {17, 22, 23}}, ClueView{17, vars.num_9378_seen});
 
   furnish(room["m2"],  //
-          From{2}, ItemTarget{"w1", Item::Hook, vars.hook_hitted, {3, 51, 52}},
+          RoomLook{{vars.hook_hitted}, "s2", vars.coal_taken}, From{2},
+          ItemTarget{"w1", Item::Hook, vars.hook_hitted, {3, 51, 52}},
           PickUp{Item::Coal, vars.coal_taken, "s2", forgetCloseUp()});
 
   furnish(room["stand"],
@@ -66,11 +67,12 @@ void Game3::furnishPorchLocks(Clip& room) {
                                       .solved = vars.cats_used,
                                       .plays = {3, 25, 26},
                                       .then = [this] { removeCluePage(*this, kCatsPage); }},
+                          .feedback = ButtonOrderLock::Feedback::Dip,
                           .armingDelay = 50ms},
           ClosesItself{14}, PickUp{Item::Key, vars.key_taken, "s2"});
 
   furnish(room["m5"],  //
-          From{2},
+          RoomLook{{vars.symbols_used}, "s2", vars.bottle_taken}, From{2},
           DialLock{.answer = {5, 4, 6, 2, 3},
                    .opening = {.needs = {vars.symbols_seen},
                                .solved = vars.symbols_used,

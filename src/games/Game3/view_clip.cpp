@@ -76,9 +76,9 @@ void ViewClip::endFun1() {
 
 void RoomLook::install(ViewObject& object) const {
   object.whenResting([*this, &clip = object.clip()] {
-    if (!opened) return;
-    clip["ss"].gotoAndStop(2);
-    clip["ss"][reward].setVisible(!taken);
+    Clip& look = clip["ss"];
+    look.gotoAndStop(1 + static_cast<int>(std::ranges::count_if(stages, std::identity{})));
+    if (allSet(stages)) look[reward].setVisible(!taken);
   });
 }
 

@@ -41,9 +41,10 @@ class ViewClip : public InPlaceCloseUps {
   std::vector<Object> objects_;
 };
 
-/// The room look `ss` of an object, a display copy, shows its frame 2 once the object is open.
+/// The room look `ss` of an object, a display copy. It is one frame further for each stage that
+/// the object has reached, and the last shows the reward until that is taken.
 struct RoomLook {
-  const bool& opened;
+  Flags stages;
   std::string reward;
   const bool& taken;
 
