@@ -189,10 +189,7 @@ void GameBase::subtakeInv(int item) {
   }
   playSound(design_.sounds.pickUp);
   beginFlight(item);
-  flyIn(bar_.slot(item), [this] {
-    bar_.funloop();
-    endFlight();
-  });
+  flyIn(bar_.slot(item), [this] { endFlight(); });
 }
 
 void GameBase::spend(int item) { bar_.spend(item); }
@@ -216,6 +213,7 @@ void GameBase::zoom(Point from, Point to, double scale, Action shrunk) {
 void GameBase::parkCalled() { (*this)["called"].setX(kParkedX); }
 
 void GameBase::endFlight() {
+  bar_.funloop();
   parkCalled();
   bar_.setMoving(false);
   EnabledFunc();

@@ -84,7 +84,7 @@ void InventoryBar::remove(int item) {
   Clip& spent = slot(item);
   spent.setPosition({spent.x(), kParkedY});  // both, to end a glide
   spent.show();
-  funloop();
+  if (!moving_) funloop();  // an item in flight must not show in the bar before it has landed
 }
 
 void InventoryBar::showCount(int item) {

@@ -62,8 +62,9 @@ const Sockets::Socket* Sockets::fillNext(GameBase& game) const {
 }
 
 void SocketSet::install(ViewObject& object) const {
+  // Also when it is complete, since the sockets may stand on its finished frame too.
+  object.whenResting([*this, &set = object.clip()] { sockets.show(set); });
   object.await(complete, plays, [*this, &set = object.clip()] {
-    sockets.show(set);
     set[area].arm(Gesture::Click, [*this, &set] { tap(set, *this); });
   });
 }
