@@ -238,10 +238,10 @@ TEST_F(Game4Test, NothingCanBeTappedBetweenTheKeyAndTheFinalPage) {
   EXPECT_FALSE(clip("Left_btn").visible() || clip("Right_btn").visible());
   waitUntil([this] { return isSo("view.kdx@46"); }, "the door to open");
   EXPECT_FALSE(clip("view.bb.sk").visible());
+  EXPECT_TRUE(inputLocked());
   tapOver("view.m12");
   wait(100ms);
   EXPECT_EQ(game().label(), "f1");
-  EXPECT_TRUE(inputLocked());
   wait(2s);
   EXPECT_TRUE(onFinalPage());
 }
