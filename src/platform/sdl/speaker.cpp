@@ -6,8 +6,8 @@
 namespace nightlatch {
 namespace {
 
-/// 23 ms: a tap is heard at once, and the mixer wakes seldom.
-constexpr int kBufferSamples = 1024;
+/// 46 ms: a tap is still heard at once, and waking the mixer is most of what a still view costs.
+constexpr int kBufferSamples = 2048;
 constexpr int kEffectsAtOnce = 16;
 constexpr int kAnyChannel = -1;
 constexpr int kMusicChannel = 0;
