@@ -84,6 +84,19 @@ TEST_F(SavesTest, AbsentKeysTakeTheirNewGameValues) {
   EXPECT_EQ(number("timeCnt"), 480);
 }
 
+TEST_F(SavesTest, ResumingReplacesAScoreClockThatRunsAlready) {
+  play("at main");
+  playtest::goHome(*this);
+  tapAt(session().launcher()["lmc.m1"].stageBounds().centre());
+  wait(4s);
+  tap("mute_btn");
+  tap("launcher.mute_bg.cls");  // which starts the clocks
+  tap("loadbtn");
+  const int score = number("score");
+  wait(3500ms);
+  EXPECT_EQ(number("score"), score + 21);
+}
+
 TEST_F(SavesTest, HandlesAreNeverTakenOver) {
   Json save = soundSave();
   save["gid"] = 12345;
