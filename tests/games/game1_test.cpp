@@ -157,10 +157,12 @@ class TrackTest : public Game1Test {
       const Point gap = part(mover).position() - part(leg.to).position();
       EXPECT_LT(std::hypot(gap.x, gap.y), 0.1) << mover << " is not at " << leg.to;
       EXPECT_FALSE(canTap(path(button))) << "at " << leg.to;
+      EXPECT_EQ(part(button).frame(), 3) << "not dull at " << leg.to;
       wait(1ms);
     }
     EXPECT_EQ(part(mover).position(), home);
     EXPECT_TRUE(canTap(path(button)));
+    EXPECT_EQ(part(button).frame(), 1);
   }
 };
 
@@ -221,12 +223,13 @@ TEST_F(TrackTest, AReleaseThatNeverComesCountsAsLettingGo) {
   press(path("n2"));
   EXPECT_EQ(part("n2").frame(), 2);
   session().stage().pointer().cancel();
-  EXPECT_EQ(part("n2").frame(), 1);
+  EXPECT_EQ(part("n2").frame(), 3);
   wait(3s);
   EXPECT_EQ(part("d1").frame(), 1);
 
   fill(6);
   EXPECT_FALSE(canTap(path("n2")));
+  EXPECT_EQ(part("n2").frame(), 4);
   press(path("n1"));
   wait(2s);
   background();

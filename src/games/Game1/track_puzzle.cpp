@@ -15,6 +15,9 @@ constexpr int kFilled = 2;
 // Frames of a button.
 constexpr int kRaised = 1;
 constexpr int kHeld = 2;
+/// Dull, because it takes no touch: until its piece or ball is home again, or for good.
+constexpr int kWaiting = 3;
+constexpr int kSpent = 4;
 
 struct PieceLeg {
   std::string_view to;
@@ -82,11 +85,13 @@ class Track {
   void hold(Clip& button, Action letGo) {
     button.setInputEnabled(false);
     button.gotoAndStop(kHeld);
-    const auto ended = [&button, letGo = std::move(letGo)](DragEnd) {
-      button.gotoAndStop(kRaised);
-      letGo();
-    };
-    puzzle_.stage().pointer().beginDrag(button, {.ended = ended});
+    puzzle_.stage().pointer().beginDrag(
+        button, {.ended = [letGo = std::move(letGo)](DragEnd) { letGo(); }});
+  }
+
+  static void raise(Clip& button) {
+    button.gotoAndStop(kRaised);
+    button.setInputEnabled(true);
   }
 
   // The pieces.
@@ -97,7 +102,12 @@ class Track {
     pieceTrail_ = {kPieceRoute.front().to};
     runPiece(0);
     hold(pieceButton_, [this] {
-      if (piece_ != nullptr) returnPiece();
+      if (piece_ == nullptr) {
+        pieceButton_.gotoAndStop(filled_ == kStones ? kSpent : kRaised);
+        return;
+      }
+      pieceButton_.gotoAndStop(kWaiting);
+      returnPiece();
     });
   }
 
@@ -134,7 +144,7 @@ class Track {
       }
       piece_->setPosition(pieceHome_);
       piece_ = nullptr;
-      pieceButton_.setInputEnabled(true);
+      raise(pieceButton_);
     });
   }
 
@@ -144,7 +154,9 @@ class Track {
     ballTrail_ = {kBallStart};
     rollBall(0);
     hold(ballButton_, [this] {
-      if (!opening_.solved) returnBall(kFirstLegBack[filled_]);
+      if (opening_.solved) return;
+      ballButton_.gotoAndStop(kWaiting);
+      returnBall(kFirstLegBack[filled_]);
     });
   }
 
@@ -166,7 +178,7 @@ class Track {
         return;
       }
       ball_.setPosition(at(kBallStart));
-      ballButton_.setInputEnabled(true);
+      raise(ballButton_);
     });
   }
 
