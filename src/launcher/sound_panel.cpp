@@ -33,6 +33,7 @@ void SoundPanel::muteFun() {
 }
 
 void SoundPanel::cls_fun() {
+  if (ads_.currentSWF == nullptr) return;
   GameContract& game = *ads_.currentSWF;
   ads_.clocks.start();
   ads_["mute_bg.cls"].nextFrame();
