@@ -12,12 +12,12 @@ void FrameA::flyIn(Clip& slot, Action landed) {
   saveAfterEvent();
   slot.setX(kEntryX);
   bar().content().tween(400ms, {.x = 0, .easing = Easing::SineIn});
-  zoom(kZoomPoint, kZoomPoint, 3, std::move(landed));
+  zoom({.from = kZoomPoint, .to = kZoomPoint, .scale = 3}, std::move(landed));
 }
 
 void FrameA::flyInFurtherPiece(int item) {
   beginFlight(item);
-  zoom(pointerPosition(), kZoomPoint, 4, [this, item] {
+  zoom({.from = pointerPosition(), .to = kZoomPoint, .scale = 4}, [this, item] {
     bar().showCount(item);
     endFlight();
   });

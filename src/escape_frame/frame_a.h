@@ -10,7 +10,6 @@ class FrameA : public GameBase {
  protected:
   using GameBase::GameBase;
 
- private:
   void flyIn(Clip& slot, Action landed) override;
   void flyInFurtherPiece(int item) override;
   void seatSlot(Clip& slot, Point marker) override;

@@ -11,10 +11,12 @@ constexpr double kEntryY = 100;
 void FrameB::flyIn(Clip& slot, Action landed) {
   saveAfterEvent();
   slot.setY(kEntryY);
-  zoom(pointerPosition(), kZoomPoint, 2, [this, landed = std::move(landed)] {
+  const auto settle = [this, landed = std::move(landed)] {
+    bar().content().after(landing_.pause, landed);
+  };
+  zoom({.from = pointerPosition(), .to = kZoomPoint, .scale = 2}, [this, settle] {
     parkCalled();
-    bar().content().tween(400ms, {.y = landing_.contentY, .easing = Easing::SineIn},
-                          [this, landed] { bar().content().after(landing_.pause, landed); });
+    bar().content().tween(400ms, {.y = landing_.contentY, .easing = Easing::SineIn}, settle);
   });
 }
 
@@ -29,6 +31,6 @@ void FrameB::pressSlot(int item) {
 }
 
 /// A use that was cut short, by leaving the view or the app, must not keep its item from the bar.
-void FrameB::onView(Clip& /*view*/) { bar().settleAll(); }
+void FrameB::refreshForm(Clip& /*view*/) { bar().settleAll(); }
 
 }  // namespace nightlatch

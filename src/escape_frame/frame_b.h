@@ -19,12 +19,12 @@ class FrameB : public GameBase {
   FrameB(GameHost host, GameDesign design, std::unique_ptr<GameRecord> record, Landing landing)
       : GameBase(std::move(host), std::move(design), std::move(record)), landing_(landing) {}
 
- private:
   void flyIn(Clip& slot, Action landed) override;
   void seatSlot(Clip& slot, Point marker) override;
   void pressSlot(int item) override;
-  void onView(Clip& view) override;
+  void refreshForm(Clip& view) override;
 
+ private:
   Landing landing_;
 };
 

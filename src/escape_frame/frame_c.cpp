@@ -18,17 +18,18 @@ void FrameC::acceptDrops(std::initializer_list<Drop> rows) {
 }
 
 void FrameC::flyIn(Clip& /*slot*/, Action landed) {
-  zoom(pointerPosition(), kZoomPoint, 4, [this, landed = std::move(landed)] {
-    (*this)["called"].tween(300ms, {.x = kBarPoint.x, .y = kBarPoint.y, .easing = Easing::SineIn},
-                            landed);
-  });
+  const auto flyToBar = [this, landed = std::move(landed)] {
+    Clip& called = (*this)["called"];
+    called.tween(300ms, {.x = kBarPoint.x, .y = kBarPoint.y, .easing = Easing::SineIn}, landed);
+  };
+  zoom({.from = pointerPosition(), .to = kZoomPoint, .scale = 4}, flyToBar);
 }
 
 void FrameC::seatSlot(Clip& slot, Point marker) { slot.setPosition(marker); }
 
 // Rebuilding the targets.
 
-void FrameC::onFirstView() {
+void FrameC::wireForm() {
   coomonboo_ = false;
   Clip& panel = (*this)["panel"];
   for (const Drop& row : drops_) {
@@ -38,7 +39,7 @@ void FrameC::onFirstView() {
   }
 }
 
-void FrameC::onView(Clip& view) {
+void FrameC::refreshForm(Clip& view) {
   for (const Drop& row : drops_) {
     const auto* viewLabel = std::get_if<std::string>(&row.where);
     if (viewLabel != nullptr && *viewLabel == label()) furnishTarget(row, view);

@@ -28,8 +28,10 @@ struct Drop {
   std::string target;
   FrameRef restingOn;
   bool& sets;
+  /// What the target does with it.
   std::variant<Plays, Socket, Exit> then;
   Flags needs;
+  /// At the drop, before anything plays.
   Action also;
 };
 
@@ -46,14 +48,15 @@ class FrameC : public GameBase {
   /// The first row that accepts a drop takes it.
   void acceptDrops(std::initializer_list<Drop> rows);
 
- private:
   void flyIn(Clip& slot, Action landed) override;
   void seatSlot(Clip& slot, Point marker) override;
   void pressSlot(int item) override;
-  void onFirstView() override;
-  void onView(Clip& view) override;
+  void wireForm() override;
+  void refreshForm(Clip& view) override;
 
+ private:
   void lift(int item);
+  /// The markers `v1` to `v3` bound it.
   bool insidePlayArea(Point point) const;
   void drop(int item, DragEnd end);
   /// The clip that holds the row's target, if it is what the player is looking at.

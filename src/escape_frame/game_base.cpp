@@ -50,7 +50,6 @@ void GameBase::showStartPage() {
   (*this)["loadbtn"].gotoAndStop(holdsSavedGame() ? kResumeOn : kResumeOff);
 }
 
-/// New game.
 void GameBase::playNow1() {
   playSound("Button");
   if (design_.newGameUnmutes) bg_mut = ef_mut = false;
@@ -70,16 +69,16 @@ void GameBase::showView(const View& view) {
   navigation_.showControls();
   navigation_.armHotspots();
   if (view.furnish) view.furnish(contents);
-  onView(contents);
+  refreshForm(contents);
   if (first) onFirstView();
 }
 
-/// Wires what stands on every view frame.
 void GameBase::coomonfunscalls() {
   if (!bg_mut) BgonFun();
   navigation_.arm();
   bar_.open();
   itemCloseUps_.arm();
+  wireForm();
 }
 
 void GameBase::finish() {
@@ -105,14 +104,12 @@ void GameBase::showFinalPage() {
   host_.ListenerFun();
 }
 
-/// Forgets the game in play.
 void GameBase::resetvaribl() {
   once = false;
   record_->reset_fun();
   bar_.setMoving(false);
 }
 
-/// Leaves nothing running and nothing saved.
 void GameBase::FinResetFun() {
   gametimeStart = false;
   store_.clear();
@@ -202,12 +199,13 @@ void GameBase::beginFlight(int item) {
   DisabledFunc();
 }
 
-void GameBase::zoom(Point from, Point to, double scale, Action shrunk) {
+void GameBase::zoom(const Zoom& path, Action shrunk) {
   Clip& called = (*this)["called"];
-  called.setPosition(from);
-  called.tween(
-      500ms, {.x = to.x, .y = to.y, .scale = scale},
-      [&called, shrunk = std::move(shrunk)] { called.tween(300ms, {.scale = 1}, shrunk); });
+  const auto shrink = [&called, time = path.shrinking, shrunk = std::move(shrunk)] {
+    called.tween(time, {.scale = 1}, shrunk);
+  };
+  called.setPosition(path.from);
+  called.tween(path.growing, {.x = path.to.x, .y = path.to.y, .scale = path.scale}, shrink);
 }
 
 void GameBase::parkCalled() { (*this)["called"].setX(kParkedX); }

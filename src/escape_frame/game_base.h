@@ -12,6 +12,15 @@
 
 namespace nightlatch {
 
+/// The first part of a flight: the item's picture grows on its way, and shrinks again at its end.
+struct Zoom {
+  Point from;
+  Point to;
+  double scale;
+  Duration growing = 500ms;
+  Duration shrinking = 300ms;
+};
+
 /// What every escape-room game is: pages, views, a bar of items, a store, sound and an end.
 /// FrameA, FrameB and FrameC add how an item flies into the bar and how it is used; a game adds
 /// its state record, and says in its constructor which views it has and what stands in them.
@@ -49,6 +58,10 @@ class GameBase : public GameContract {
 
   /// The game is won: the countdown stops for good.
   void stopCountdown();
+  /// The same, for the `then` of a step.
+  Action winning() {
+    return [this] { stopCountdown(); };
+  }
   /// The exit is open: ends play, and shows the final page.
   void finish();
 
@@ -76,20 +89,24 @@ class GameBase : public GameContract {
   /// Takes a slot to its marker when the bar is laid out.
   virtual void seatSlot(Clip& slot, Point marker) = 0;
   virtual void pressSlot(int item) = 0;
+  /// Once for a new or resumed game, when the bar and `panel` have been wired.
+  virtual void wireForm() {}
+  /// After each view has been furnished.
+  virtual void refreshForm(Clip& /*view*/) {}
 
-  // What a form or a game may add.
-
-  /// After the frame has wired itself for a new or resumed game.
+  /// What a game adds to the first view of a new or resumed game.
   virtual void onFirstView() {}
-  /// After a view has been furnished.
-  virtual void onView(Clip& /*view*/) {}
 
-  /// Shows `called` at `from`, grows it on its way to `to`, and shrinks it again there.
-  void zoom(Point from, Point to, double scale, Action shrunk);
+  // The parts of a flight.
+
+  /// Plays on `called`, the large picture of the item.
+  void zoom(const Zoom& path, Action shrunk);
   /// Locks input and shows the item on `called` until the flight is ended.
   void beginFlight(int item);
   void endFlight();
+  /// Puts `called` off the stage.
   void parkCalled();
+
   /// Where the pointer is, or last was.
   Point pointerPosition() const { return fromStage(stage().pointer().position()); }
   /// Saves once the handler that is running has returned, so that bar and flags agree.
@@ -101,11 +118,15 @@ class GameBase : public GameContract {
 
   void showStartPage();
   bool holdsSavedGame();
+  /// New game.
   void playNow1();
   void showView(const View& view);
+  /// Wires what stands on every view frame.
   void coomonfunscalls();
   void showFinalPage();
+  /// Forgets the game in play.
   void resetvaribl();
+  /// Leaves nothing running and nothing saved.
   void FinResetFun();
 
   GameHost host_;

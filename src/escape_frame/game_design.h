@@ -29,12 +29,14 @@ struct GameDesign {
 
   /// The folder of its art.
   std::string library;
+  /// The name of its save file.
   std::string store;
   /// The number of slots.
   int total;
   std::optional<InventoryScroller> scroller;
   Sounds sounds;
 
+  /// From a press on an arrow or a hotspot to the next view.
   Duration moveDelay = 20ms;
   /// The same for `Down_btn`.
   Duration downDelay = moveDelay;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Every kind of object that a room can be furnished with.
+// The kinds of object that games share. One that only a single game has is in that game's folder.
 
 #include "escape_frame/locks/button_order_lock.h"
 #include "escape_frame/locks/dial_lock.h"
@@ -13,7 +13,5 @@
 #include "escape_frame/objects/pick_up.h"
 #include "escape_frame/objects/socket_set.h"
 #include "escape_frame/objects/steps.h"
-#include "escape_frame/objects/timed_target.h"
 #include "escape_frame/objects/view_wrapper.h"
-#include "escape_frame/puzzles/free_swap_puzzle.h"
 #include "escape_frame/puzzles/tile_board.h"

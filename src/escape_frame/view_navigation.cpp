@@ -5,7 +5,7 @@
 namespace nightlatch {
 namespace {
 
-/// Games without a way back between rooms have no `next_bg`.
+/// A button need only be placed by the art if it is ever shown.
 void showIfPlaced(const Clip& game, std::string_view button, bool visible) {
   if (Clip* clip = visible ? &game[button] : game.find(button)) clip->setVisible(visible);
 }
@@ -16,13 +16,10 @@ void ViewNavigation::addRooms(std::initializer_list<RoomView> rooms) {
   for (const RoomView& room : rooms) add({room});
 }
 
-void ViewNavigation::addCloseUps(std::initializer_list<CloseUpView> closeUps) {
-  for (const CloseUpView& closeUp : closeUps) {
-    add({{closeUp.label, closeUp.furnish},
-         closeUp.room,
-         closeUp.hotspot,
-         closeUp.closedBy,
-         closeUp.openedBy});
+void ViewNavigation::addCloseUps(const std::string& room,
+                                 std::initializer_list<CloseUpView> closeUps) {
+  for (const auto& [label, hotspot, furnish, closedBy, openedBy] : closeUps) {
+    add({RoomView{label, furnish}, room, hotspot, closedBy, openedBy});
   }
 }
 
@@ -51,15 +48,12 @@ void ViewNavigation::arm() {
 }
 
 void ViewNavigation::showControls() {
-  const View& view = current();
-  const bool closeUpOpen = game_.record().HitClip;
-  Clip* ownDownButton = closeUpsLife_.expired() ? nullptr : ownDownButton_;
-
   hideControls();
-  if (closeUpOpen) {
-    (ownDownButton != nullptr ? *ownDownButton : game_["Down_btn"]).show();
+  if (game_.record().HitClip) {
+    closeUps().downButton().show();
     return;
   }
+  const View& view = current();
   showIfPlaced(game_, "Right_btn", !view.right.empty() && allSet(view.rightNeeds));
   showIfPlaced(game_, "Left_btn", !view.left.empty());
   showIfPlaced(game_, "next_bg", !view.back.empty());
@@ -70,7 +64,7 @@ void ViewNavigation::hideControls() {
   for (const char* button : {"Right_btn", "Left_btn", "Up_btn", "Down_btn", "next_bg"}) {
     showIfPlaced(game_, button, false);
   }
-  if (!closeUpsLife_.expired() && ownDownButton_ != nullptr) ownDownButton_->hide();
+  if (!closeUpsLife_.expired()) closeUps_->downButton().hide();
 }
 
 void ViewNavigation::armHotspots() {
@@ -91,11 +85,9 @@ void ViewNavigation::setHotspotsVisible(bool visible) {
   }
 }
 
-void ViewNavigation::setCloseUps(InPlaceCloseUps& closeUps, const Clip& holder,
-                                 Clip* ownDownButton) {
+void ViewNavigation::setCloseUps(InPlaceCloseUps& closeUps, const Clip& holder) {
   closeUps_ = &closeUps;
   closeUpsLife_ = holder.token();
-  ownDownButton_ = ownDownButton;
 }
 
 InPlaceCloseUps& ViewNavigation::closeUps() const {
@@ -122,8 +114,8 @@ void ViewNavigation::pressDown() {
 }
 
 void ViewNavigation::pressBack() {
-  const bool waits = game_.record().clue_opened || game_.itemCloseUps().isOpen();
-  press(waits ? "" : current().back, game_.design().moveDelay);
+  const bool covered = game_.record().clue_opened || game_.itemCloseUps().isOpen();
+  press(covered ? "" : current().back, game_.design().moveDelay);
 }
 
 }  // namespace nightlatch

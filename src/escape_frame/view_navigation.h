@@ -1,18 +1,11 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
 
-#include "escape_frame/state_record.h"
-#include "platform/display/clip.h"
+#include "escape_frame/objects/in_place_close_ups.h"
 
 namespace nightlatch {
-
-class GameBase;
-
-/// Gives the objects of a view, or of an item close-up, their behaviour each time it is shown.
-using Furnish = std::function<void(Clip&)>;
 
 /// A room, and where its buttons lead. A button that leads nowhere is hidden.
 struct RoomView {
@@ -20,7 +13,7 @@ struct RoomView {
   Furnish furnish;
   std::string left;
   std::string right;
-  /// `next_bg`.
+  /// Where the view back button, `next_bg`, leads.
   std::string back;
   /// The right arrow shows only once these are set.
   Flags rightNeeds;
@@ -29,31 +22,21 @@ struct RoomView {
 /// A close-up that is a frame of its own: entered by a hotspot of its room, left by `Down_btn`.
 struct CloseUpView {
   std::string label;
-  std::string room;
   std::string hotspot;
+  Furnish furnish;
   /// Once all of these are set there is nothing left to do there. None: it never closes.
   Flags closedBy;
-  Furnish furnish;
+  /// Until all of these are, it cannot be entered.
   Flags openedBy;
 };
 
 /// A frame of the game on which it is played: a room, or a close-up with the way back to its room.
 struct View : RoomView {
+  /// The room of a close-up.
   std::string down;
   std::string hotspot;
   Flags closedBy;
   Flags openedBy;
-};
-
-/// The close-ups that open inside the view shown, without leaving it.
-class InPlaceCloseUps {
- public:
-  virtual ~InPlaceCloseUps() = default;
-
-  /// Closes the open one on the player's request; all go back to their look in the room.
-  virtual void endFun() = 0;
-  /// Closes one that has finished its task; it plays on in the room.
-  virtual void endFun1() = 0;
 };
 
 /// The views of a game and the buttons that move between them.
@@ -62,7 +45,7 @@ class ViewNavigation {
   explicit ViewNavigation(GameBase& game) : game_(game) {}
 
   void addRooms(std::initializer_list<RoomView> rooms);
-  void addCloseUps(std::initializer_list<CloseUpView> closeUps);
+  void addCloseUps(const std::string& room, std::initializer_list<CloseUpView> closeUps);
   const std::deque<View>& views() const { return views_; }
   bool isView(int frame) const;
 
@@ -75,9 +58,9 @@ class ViewNavigation {
   void armHotspots();
   void setHotspotsVisible(bool visible);
 
-  /// `closeUps` serve the view shown for as long as `holder` lives. The game's `Down_btn` closes
-  /// them, unless they bring a button of their own.
-  void setCloseUps(InPlaceCloseUps& closeUps, const Clip& holder, Clip* ownDownButton);
+  /// `closeUps` serve the view shown for as long as `holder` lives.
+  void setCloseUps(InPlaceCloseUps& closeUps, const Clip& holder);
+  /// Throws in a view that has none.
   InPlaceCloseUps& closeUps() const;
 
  private:
@@ -91,7 +74,6 @@ class ViewNavigation {
   GameBase& game_;
   std::deque<View> views_;
   InPlaceCloseUps* closeUps_ = nullptr;
-  Clip* ownDownButton_ = nullptr;
   Owner::Token closeUpsLife_;
 };
 

@@ -62,7 +62,8 @@ class Toy : public FrameA {
         ButtonOrderLock{"m", 3, {{2, 2, 1}}, {{}, vars.stepping_solved, kOpens}, Feedback::Glow});
 
     Clip& button = ViewWrapper{.closeDelay = 200ms}.arm(view);
-    CloseUpHub& hub = CloseUpHub::on(view["dor"], {1, vars.spots, 20ms}, &button);
+    CloseUpHub& hub = CloseUpHub::on(
+        view["dor"], {.count = 1, .live = vars.spots, .openingDelay = 20ms}, &button);
     furnish(hub.closeUp(1), From{2}, PickUp{kGem, vars.gem_taken, "pt1", [&hub] {
                                               hub.arrSpliceFun(1);
                                               hub.endFun();

@@ -13,6 +13,7 @@ class GameBase;
 struct CountedItem {
   int item;
   int& count;
+  /// After a piece has been used.
   bool staysSelected = false;
 };
 

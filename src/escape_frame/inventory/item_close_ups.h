@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "escape_frame/view_navigation.h"
+#include "escape_frame/objects/view_object.h"
 
 namespace nightlatch {
 

@@ -1,7 +1,6 @@
 #include "escape_frame/locks/button_order_lock.h"
 
 #include "escape_frame/game_base.h"
-#include "escape_frame/objects/item_target.h"
 
 namespace nightlatch {
 namespace {
@@ -18,6 +17,7 @@ class Buttons {
         game_(GameBase::of(lock)),
         rules_(std::move(rules)),
         buttons_(numberedChildren(lock, rules_.stem, rules_.count)) {
+    if (rules_.armedByClue && !allSet(rules_.opening.needs)) return;
     if (rules_.armingDelay == 0ms) {
       arm();
     } else {
@@ -27,19 +27,11 @@ class Buttons {
 
  private:
   void arm() {
-    for (int number = 1; Clip * button : buttons_) {
-      if (rules_.press) scriptPress(*button, *rules_.press);
-      button->arm(Gesture::Click, [this, button, number] { tap(*button, number); });
-      ++number;
+    for (int number = 1; number <= std::ssize(buttons_); ++number) {
+      Clip& button = *buttons_[number - 1];
+      if (rules_.press) rules_.opening.scriptMove(button, *rules_.press);
+      button.arm(Gesture::Click, [this, &button, number] { tap(button, number); });
     }
-  }
-
-  void scriptPress(Clip& button, const Plays& press) {
-    script(button, {.lockAt = press.lockAt, .restAt = press.restAt});
-    // The press that solved the lock leaves input to the opening.
-    button.onFrame(press.unlockAt, [this] {
-      if (!rules_.opening.solved) game_.EnabledFunc();
-    });
   }
 
   void tap(Clip& button, int number) {
@@ -66,7 +58,11 @@ class Buttons {
       case Feedback::Glow:
         button.setGlow(Glow{.strength = 3});
         button.after(kGlowTime, [&button] { button.setGlow(std::nullopt); });
-        rules_.press ? perform(button, *rules_.press) : button.nextFrame();
+        if (rules_.press) {
+          perform(button, *rules_.press);
+        } else {
+          button.nextFrame();
+        }
         break;
       case Feedback::OneTap:
         button.disarm();
@@ -88,10 +84,7 @@ class Buttons {
 }  // namespace
 
 void ButtonOrderLock::install(ViewObject& object) const {
-  object.await(opening.solved, opening.plays, [*this, &lock = object.clip()] {
-    if (armedByClue && !allSet(opening.needs)) return;
-    lock[numbered(stem, 1)].attach<Buttons>(lock, *this);
-  });
+  opening.install<Buttons>(object, numbered(stem, 1), *this);
 }
 
 }  // namespace nightlatch

@@ -30,7 +30,9 @@ struct ButtonOrderLock {
   std::vector<std::vector<int>> answers;
   Opening opening;
   Feedback feedback = Feedback::None;
+  /// What a glowing button plays.
   std::optional<Plays> press;
+  /// From the lock's showing until its buttons take taps.
   Duration armingDelay = 0ms;
   /// The buttons are dead if the clue had not been seen when the lock was shown.
   bool armedByClue = false;

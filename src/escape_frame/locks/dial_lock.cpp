@@ -23,11 +23,7 @@ class Dials {
   void scriptTurns(Clip& dial) {
     const DialLock::Cycling& cycling = *rules_.cycling;
     for (const Plays& turn : cycling.turns) {
-      script(dial, {.lockAt = turn.lockAt, .restAt = turn.restAt});
-      // A turn that solved the lock leaves input to the opening.
-      dial.onFrame(turn.unlockAt, [this] {
-        if (!rules_.opening.solved) game_.EnabledFunc();
-      });
+      rules_.opening.scriptMove(dial, turn);
       if (cycling.testedAtRest) dial.onFrame(turn.restAt, [this] { DiscountFunDone(); });
     }
     dial.onFrame(cycling.turns.back().restAt, [&dial] { dial.gotoAndStop(1); });
@@ -71,9 +67,6 @@ std::vector<int> digits(std::string_view answer) { return framesOf(answer, '0');
 
 std::vector<int> letters(std::string_view answer) { return framesOf(answer, 'A'); }
 
-void DialLock::install(ViewObject& object) const {
-  object.await(opening.solved, opening.plays,
-               [*this, &lock = object.clip()] { lock["d1"].attach<Dials>(lock, *this); });
-}
+void DialLock::install(ViewObject& object) const { opening.install<Dials>(object, "d1", *this); }
 
 }  // namespace nightlatch

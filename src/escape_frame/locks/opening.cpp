@@ -9,13 +9,28 @@ bool Opening::attempt(Clip& lock) const {
   solved = true;
   if (then) then();
   GameBase& game = GameBase::of(lock);
-  if (game.design().locksInputOnSolve) game.DisabledFunc();
+  const bool locks = game.design().locksInputOnSolve;
+  if (locks) game.DisabledFunc();
+  const auto open = [&lock, locks, stretch = plays] {
+    if (locks) {
+      performLocked(lock, stretch);
+    } else {
+      perform(lock, stretch);
+    }
+  };
   if (pause == 0ms) {
-    perform(lock, plays);
+    open();
   } else {
-    lock.after(pause, [&lock, stretch = plays] { perform(lock, stretch); });
+    lock.after(pause, open);
   }
   return true;
+}
+
+void Opening::scriptMove(Clip& part, const Plays& move) const {
+  script(part, {.lockAt = move.lockAt, .restAt = move.restAt});
+  part.onFrame(move.unlockAt, [&game = GameBase::of(part), &solved = solved] {
+    if (!solved) game.EnabledFunc();
+  });
 }
 
 std::vector<Clip*> numberedChildren(const Clip& parent, std::string_view stem, std::size_t count) {

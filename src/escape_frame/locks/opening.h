@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <string>
+#include <vector>
 
 #include "escape_frame/objects/view_object.h"
 
@@ -19,6 +20,17 @@ struct Opening {
 
   /// To be called when the answer is right. Whether the lock opens.
   bool attempt(Clip& lock) const;
+  /// Scripts a turn or press of one of the lock's parts. The one that solves the lock leaves input
+  /// to the opening.
+  void scriptMove(Clip& part, const Plays& move) const;
+
+  /// Adds the lock as a step. Whenever it is shown unsolved it gets a new `Mechanism(lock, rules)`.
+  /// That is attached to `part`, a child of the waiting frame, and so is gone when the parts are.
+  template <class Mechanism, class... Rules>
+  void install(ViewObject& object, const std::string& part, const Rules&... rules) const {
+    Clip& lock = object.clip();
+    object.await(solved, plays, [=, &lock] { lock[part].attach<Mechanism>(lock, rules...); });
+  }
 };
 
 /// The children `stem` and 1, `stem` and 2, and so on up to `count`.

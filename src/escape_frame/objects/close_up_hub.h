@@ -2,17 +2,13 @@
 
 #include <vector>
 
-#include "escape_frame/view_navigation.h"
+#include "escape_frame/objects/in_place_close_ups.h"
 
 namespace nightlatch {
 
-/// Turns parts of a view into close-ups without leaving it. Spot n has the hot area "d" and n, and
-/// the close-up "m" and n, whose frame 1 is its look in the room and whose frame 2 is the open
-/// look.
+/// Close-ups that open until they are retired. Spot n is opened by the hot area "d" and n.
 class CloseUpHub : public InPlaceCloseUps {
  public:
-  static constexpr int kOpenFrame = 2;
-
   struct Spots {
     int count;
     /// Those that still open; a list of the state record.
@@ -20,27 +16,21 @@ class CloseUpHub : public InPlaceCloseUps {
     Duration openingDelay;
   };
 
-  /// Makes a new clip the hub of the view shown. A close-up that was saved open opens again.
+  /// Makes a new clip the hub of the view shown.
   static CloseUpHub& on(Clip& hub, const Spots& spots, Clip* ownDownButton = nullptr);
-  CloseUpHub(Clip& hub, const Spots& spots);
+  CloseUpHub(Clip& hub, const Spots& spots, Clip* ownDownButton);
 
-  Clip& closeUp(int spot) const { return hub_[numbered("m", spot)]; }
-  /// Retires a spot for good. Its close-up stays on top, with input off, until `endFun1`.
+  /// Retires a spot for good. Its close-up stays on top until it is closed.
   void arrSpliceFun(int spot);
-
-  void endFun() override;
-  void endFun1() override;
+  /// The same, for the `then` of a step.
+  Action retiring(std::vector<int> spots);
 
  private:
-  Clip& area(int spot) const { return hub_[numbered("d", spot)]; }
-  bool live(int spot) const;
-  void MoveFun1();
-  void open(int spot);
-  void setFun(int spot);
+  bool live(int spot) const override;
+  Clip& opener(int spot) const override { return room()[numbered("d", spot)]; }
+  void showArmed(Clip& area, bool armed) const override;
 
-  Clip& hub_;
-  GameBase& game_;
-  Spots spots_;
+  std::vector<int>& live_;
 };
 
 }  // namespace nightlatch

@@ -1,7 +1,6 @@
 #include "escape_frame/objects/clue_book.h"
 
 #include "escape_frame/game_base.h"
-#include "escape_frame/objects/item_target.h"
 
 namespace nightlatch {
 namespace {
@@ -22,6 +21,7 @@ class Book {
  private:
   int pageCount() const { return static_cast<int>(record_.clueArr.size()); }
 
+  /// `cc` is the shut book.
   void showClosed() {
     record_.clue_opened = false;
     book_["cc"].arm(Gesture::Click, [this] {
@@ -29,6 +29,7 @@ class Book {
     });
   }
 
+  /// `ftn` shuts it; `w1` turns to a newer page, and `w2` to an older.
   void showOpen() {
     record_.clue_opened = true;
     shown_.reset();
@@ -50,12 +51,14 @@ class Book {
   }
 
   void turnTo(int index) {
+    if (pageCount() == 0) return;  // the last page left while the book lay open
     shown_ = std::clamp(index, 0, pageCount() - 1);
     book_["ftn"].hide();
     book_["w1"].setVisible(pageCount() >= 2);
     book_["pp"].gotoAndStop(record_.clueArr.at(*shown_));
   }
 
+  /// The card plays by itself, and then its `ctn` puts it away.
   void showCard(const ClueBook::Page& page) {
     if (rules_.seenAtOnce) page.seen = true;
     Clip& card = book_["pp.card"];
@@ -93,14 +96,16 @@ void CluePaper::install(ViewObject& object) const {
       paper.disarm();
       paper.hide();
       std::vector<int>& found = game.record().clueArr;
+      std::erase(found, page);  // listed twice, it would spoil the next save
       found.insert(found.begin(), page);
-      playHint(game["tft"]);
-      playHint(game["sms"]);
+      for (const char* notice : {"tft", "sms"}) playHint(game[notice]);
       if (then) then();
     });
   });
 }
 
-void removeCluePage(GameBase& game, int page) { std::erase(game.record().clueArr, page); }
+Action removingCluePage(GameBase& game, int page) {
+  return [&game, page] { std::erase(game.record().clueArr, page); };
+}
 
 }  // namespace nightlatch

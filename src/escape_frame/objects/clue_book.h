@@ -34,7 +34,7 @@ struct CluePaper {
   void install(ViewObject& object) const;
 };
 
-/// The lock that the page explains is open.
-void removeCluePage(GameBase& game, int page);
+/// For the `then` of the lock that a page explains: the page leaves the book.
+Action removingCluePage(GameBase& game, int page);
 
 }  // namespace nightlatch

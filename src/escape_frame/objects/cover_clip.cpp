@@ -1,7 +1,5 @@
 #include "escape_frame/objects/cover_clip.h"
 
-#include "escape_frame/objects/item_target.h"
-
 namespace nightlatch {
 namespace {
 

@@ -16,6 +16,7 @@ void ItemTarget::install(ViewObject& object) const {
     partOf(clip, area).disarm();
     used = true;
     game.spend(item);
+    if (plays.unlockAt == 0) game.bar().settle(item);
     if (then) then();
     perform(clip, prelude, plays);
   };

@@ -25,7 +25,4 @@ struct ItemTarget {
   void install(ViewObject& object) const;
 };
 
-/// Plays a hint or notice clip, which shows nothing on its frame 1 and returns there.
-inline void playHint(Clip& hint) { hint.gotoAndPlay(2); }
-
 }  // namespace nightlatch

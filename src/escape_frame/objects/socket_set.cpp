@@ -6,44 +6,49 @@ namespace nightlatch {
 namespace {
 
 /// Input stays off from the last socket's animation into the set's opening.
-void playSocket(Clip& set, const std::string& socket, const SocketSet& rules) {
-  Clip& clip = set[socket];
+void playSocket(Clip& set, const Socket& socket, const SocketSet& rules) {
+  Clip& clip = set[socket.clip];
   const int last = clip.frameCount();
-  const Plays filling{2, rules.complete ? 0 : last - 1, last};
+  const Plays filling{.lockAt = 2, .unlockAt = rules.complete ? 0 : last - 1, .restAt = last};
   script(clip, filling);
-  if (rules.complete) clip.onFrame(last - 1, [&set, plays = rules.plays] { perform(set, plays); });
+  clip.onFrame(last - 1,
+               [&set, item = socket.item, complete = rules.complete, plays = rules.plays] {
+                 GameBase::of(set).bar().settle(item);
+                 if (complete) performLocked(set, plays);
+               });
   perform(clip, filling);
 }
 
 void tap(Clip& set, const SocketSet& rules) {
   GameBase& game = GameBase::of(set);
   if (rules.clicks) game.playSound(game.design().sounds.tile);
-  const Sockets::Socket* socket = rules.sockets.fillNext(game);
+  const Socket* socket = fillNext(game, rules.sockets);
   if (socket == nullptr) return;
 
-  if (rules.sockets.allFilled()) {
+  if (allFilled(rules.sockets)) {
     rules.complete = true;
     set[rules.area].disarm();
     if (rules.then) rules.then();
   }
-  if (rules.sockets.look == Sockets::Look::Plays) {
-    playSocket(set, socket->clip, rules);
+  if (rules.look == SocketLook::Plays) {
+    playSocket(set, *socket, rules);
     return;
   }
-  rules.sockets.show(set);
+  game.bar().settle(socket->item);
+  showSockets(set, rules.sockets, rules.look);
   if (rules.complete) perform(set, rules.plays);
 }
 
 }  // namespace
 
-bool Sockets::allFilled() const {
-  return std::ranges::all_of(list, [](const Socket& socket) { return socket.filled; });
+bool allFilled(const Sockets& sockets) {
+  return std::ranges::all_of(sockets, [](const Socket& socket) { return socket.filled; });
 }
 
-void Sockets::show(Clip& place) const {
-  for (const Socket& socket : list) {
+void showSockets(Clip& place, const Sockets& sockets, SocketLook look) {
+  for (const Socket& socket : sockets) {
     Clip& clip = place[socket.clip];
-    if (look == Look::Appears) {
+    if (look == SocketLook::Appears) {
       clip.setVisible(socket.filled);
     } else if (socket.filled) {
       clip.gotoAndStop(clip.frameCount());
@@ -51,8 +56,8 @@ void Sockets::show(Clip& place) const {
   }
 }
 
-const Sockets::Socket* Sockets::fillNext(GameBase& game) const {
-  for (const Socket& socket : list) {
+const Socket* fillNext(GameBase& game, const Sockets& sockets) {
+  for (const Socket& socket : sockets) {
     if (socket.filled || !game.bar().selected(socket.item)) continue;
     socket.filled = true;
     game.spend(socket.item);
@@ -63,7 +68,7 @@ const Sockets::Socket* Sockets::fillNext(GameBase& game) const {
 
 void SocketSet::install(ViewObject& object) const {
   // Also when it is complete, since the sockets may stand on its finished frame too.
-  object.whenResting([*this, &set = object.clip()] { sockets.show(set); });
+  object.whenResting([*this, &set = object.clip()] { showSockets(set, sockets, look); });
   object.await(complete, plays, [*this, &set = object.clip()] {
     set[area].arm(Gesture::Click, [*this, &set] { tap(set, *this); });
   });

@@ -38,6 +38,14 @@ void ClosesItself::install(ViewObject& object) const {
   object.clip().onFrame(frame, [&game = object.game()] { game.navigation().closeUps().endFun1(); });
 }
 
+void LetsTapsThrough::install(ViewObject& object) const {
+  object.clip().onFrame(frame, [&clip = object.clip()] { clip.setInputEnabled(false); });
+}
+
+void OpensHotspots::install(ViewObject& object) const {
+  object.clip().onFrame(frame, [&game = object.game()] { game.navigation().armHotspots(); });
+}
+
 void GameEnd::install(ViewObject& object) const {
   GameBase& game = object.game();
   object.clip().onFrame(object.lastPlays().from, [&game] { game.navigation().hideControls(); });

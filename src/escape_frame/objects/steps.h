@@ -77,6 +77,20 @@ struct ClosesItself {
   void install(ViewObject& object) const;
 };
 
+/// From this frame on the object is mere decor, and taps reach what lies under it.
+struct LetsTapsThrough {
+  int frame;
+
+  void install(ViewObject& object) const;
+};
+
+/// On this frame the way is clear to the close-ups that waited for the object's flag.
+struct OpensHotspots {
+  int frame;
+
+  void install(ViewObject& object) const;
+};
+
 /// The stretch before was the way out: the player cannot leave while it plays, and its end is the
 /// end of the game.
 struct GameEnd {

@@ -27,6 +27,11 @@ void perform(Clip& clip, const Plays& plays) {
   }
 }
 
+void performLocked(Clip& clip, const Plays& plays) {
+  if (plays.lockAt == 0 && plays.unlockAt == 0) GameBase::of(clip).EnabledFunc();
+  perform(clip, plays);
+}
+
 void perform(Clip& clip, const Prelude& prelude, const Plays& plays) {
   if (prelude.clip.empty()) {
     perform(clip, plays);

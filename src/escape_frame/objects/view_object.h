@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "escape_frame/state_record.h"
@@ -10,7 +11,7 @@ namespace nightlatch {
 class GameBase;
 
 /// A stretch of an object's timeline, played with the game's input off: a locked animation.
-/// 0 stands for "none".
+/// `{2, 34, 35}` reads: input off on frame 2, on again on 34, rest on 35. 0 stands for "none".
 struct Plays {
   int lockAt = 0;
   int unlockAt = 0;
@@ -28,6 +29,10 @@ constexpr Plays playsFreely(int from, int restAt) { return {.restAt = restAt, .f
 void script(Clip& clip, const Plays& plays);
 /// Starts a stretch.
 void perform(Clip& clip, const Plays& plays);
+/// Starts a stretch for which input is off already. One that plays freely switches it on.
+void performLocked(Clip& clip, const Plays& plays);
+/// Plays a hint or notice clip, which shows nothing on its frame 1 and returns there.
+inline void playHint(Clip& hint) { hint.gotoAndPlay(2); }
 
 /// An animation of one of an object's children, which plays before the object's own.
 struct Prelude {
@@ -81,6 +86,15 @@ template <class... Steps>
 void furnish(Clip& clip, const Steps&... steps) {
   ViewObject object(clip);
   (steps.install(object), ...);
+}
+
+/// Gives the objects of a view, or of an item close-up, their behaviour each time it is shown.
+using Furnish = std::function<void(Clip&)>;
+
+/// The furnishing of a close-up that holds a single object.
+template <class... Steps>
+Furnish holding(const char* object, Steps... steps) {
+  return [=](Clip& closeUp) { furnish(closeUp[object], steps...); };
 }
 
 }  // namespace nightlatch

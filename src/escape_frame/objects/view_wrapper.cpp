@@ -8,11 +8,8 @@ Clip& ViewWrapper::arm(Clip& wrapper) const {
   Clip& button = wrapper["Down_btn"];
   button.hide();
   button.arm(Gesture::Click, [*this, &button, &game = GameBase::of(wrapper)] {
-    if (fullForm) game.record().TopCount = 0;
-    game.afterLockedDelay(closeDelay, [&button, &game, resetsLook = fullForm] {
-      if (resetsLook) button.gotoAndStop(1);
-      game.navigation().closeUps().endFun();
-    });
+    if (forgetsAtClick) game.record().TopCount = 0;
+    game.afterLockedDelay(closeDelay, [&game] { game.navigation().closeUps().endFun(); });
   });
   return button;
 }

@@ -46,8 +46,10 @@ class Board {
   void setWaiting(bool waiting) {
     if (holeFrame_) {
       clip_.setInputLocked(waiting);
+    } else if (waiting) {
+      GameBase::of(clip_).DisabledFunc();
     } else {
-      waiting ? GameBase::of(clip_).DisabledFunc() : GameBase::of(clip_).EnabledFunc();
+      GameBase::of(clip_).EnabledFunc();
     }
   }
 
@@ -74,6 +76,7 @@ class Board {
     tile.gotoAndStop(frame);
   }
 
+  /// The goal test.
   void checkFun() {
     std::vector<int> frames;
     for (const Clip* each : tiles_) frames.push_back(each->frame());
@@ -87,17 +90,14 @@ class Board {
   std::optional<int> chosen_;
 };
 
-void installBoard(ViewObject& object, const TileBoard& board, std::optional<int> holeFrame) {
-  object.await(board.opening.solved, board.opening.plays,
-               [=, &clip = object.clip()] { clip["m1"].attach<Board>(clip, board, holeFrame); });
-}
-
 }  // namespace
 
 void TileSwapPuzzle::install(ViewObject& object) const {
-  installBoard(object, board, std::nullopt);
+  board.opening.install<Board>(object, "m1", board, std::nullopt);
 }
 
-void SlidingPuzzle::install(ViewObject& object) const { installBoard(object, board, holeFrame); }
+void SlidingPuzzle::install(ViewObject& object) const {
+  board.opening.install<Board>(object, "m1", board, holeFrame);
+}
 
 }  // namespace nightlatch

@@ -13,15 +13,21 @@ Game1::Game1(GameHost host)
               .finalPageDelay = 0ms},
              std::make_unique<MyVar1>()) {
   navigation().addRooms({
-      {"main", by(&Game1::furnishAntechamber), "", "f1", "", {vars.puzzlesolved4}},
-      {"f1", by(&Game1::furnishHall), "main", "f2", "main"},
-      {"f2", by(&Game1::furnishVault), "f1", "", "f1"},
+      {.label = "main",
+       .furnish = by(&Game1::furnishAntechamber),
+       .right = "f1",
+       .rightNeeds = {vars.puzzlesolved4}},
+      {.label = "f1",
+       .furnish = by(&Game1::furnishHall),
+       .left = "main",
+       .right = "f2",
+       .back = "main"},
+      {.label = "f2", .furnish = by(&Game1::furnishVault), .left = "f1", .back = "f1"},
   });
   bar().declare(CountedItem{Item::Icon, vars.IconCount});
   bar().declare(CountedItem{Item::Eye, vars.EyeCount});
-  itemCloseUps().add({{Item::Board, 2, by(&Game1::furnishBoard)}});
+  const Furnish board = holding("content", ClueView{1, vars.SizeClue_saw});
+  itemCloseUps().add({{.item = Item::Board, .frame = 2, .furnish = board}});
 }
-
-void Game1::furnishBoard(Clip& panel) { furnish(panel["content"], ClueView{1, vars.SizeClue_saw}); }
 
 }  // namespace nightlatch::game1

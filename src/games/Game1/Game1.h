@@ -14,7 +14,6 @@ class Game1 : public FrameA {
   void furnishAntechamber(Clip& view);
   void furnishHall(Clip& view);
   void furnishVault(Clip& view);
-  void furnishBoard(Clip& panel);
 
   MyVar1& vars = recordAs<MyVar1>();
 };

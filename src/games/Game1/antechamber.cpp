@@ -22,7 +22,7 @@ DialLock::Cycling runeDial() {
 
 void Game1::furnishAntechamber(Clip& view) {
   Clip& room = view["hub"];
-  CloseUpHub& hub = CloseUpHub::on(room, {4, vars.MArr1, 20ms});
+  CloseUpHub& hub = CloseUpHub::on(room, {.count = 4, .live = vars.MArr1, .openingDelay = 20ms});
 
   const auto backButtonLook = [this](int look) {
     return OnFrame{CloseUpHub::kOpenFrame, [this, look] { (*this)["Down_btn"].gotoAndStop(look); }};
@@ -43,11 +43,7 @@ void Game1::furnishAntechamber(Clip& view) {
                    .opening = {.needs = {vars.stone_hitted},
                                .solved = vars.puzzlesolved1,
                                .plays = {3, 5, 6},
-                               .then =
-                                   [&hub] {
-                                     hub.arrSpliceFun(StoneSlot);
-                                     hub.arrSpliceFun(RuneLock);
-                                   }},
+                               .then = hub.retiring({StoneSlot, RuneLock})},
                    .cycling = runeDial()},
           ClosesItself{5}, PickUp{Item::Diamond, vars.diamond_taken, "pt1"});
 
@@ -61,15 +57,15 @@ void Game1::furnishAntechamber(Clip& view) {
                    .opening = {.needs = {vars.diamond_hitted},
                                .solved = vars.puzzlesolved2,
                                .plays = {3, 4, 5},
-                               .then = [&hub] { hub.arrSpliceFun(SignLock); }}},
+                               .then = hub.retiring({SignLock})}},
           ClosesItself{4}, PickUp{Item::Ball, vars.ball_taken, "pt1"});
 
   furnish(hub.closeUp(Track),  //
           StateClip{{vars.puzzlesolved4, 31}}, ShownOnce{"placed", vars.blue_hitted}, From{2},
           ItemTarget{"mc1", Item::Ball, vars.blue_hitted, jumpTo(3)},
-          TrackPuzzle{{.solved = vars.puzzlesolved4,
-                       .plays = {4, 30, 31},
-                       .then = [&hub] { hub.arrSpliceFun(Track); }}},
+          TrackPuzzle{.opening = {.solved = vars.puzzlesolved4,
+                                  .plays = {4, 30, 31},
+                                  .then = hub.retiring({Track})}},
           ClosesItself{30});
 }
 

@@ -206,8 +206,7 @@ class Track {
 }  // namespace
 
 void TrackPuzzle::install(ViewObject& object) const {
-  object.await(opening.solved, opening.plays,
-               [*this, &puzzle = object.clip()] { puzzle["ball"].attach<Track>(puzzle, opening); });
+  opening.install<Track>(object, "ball", opening);
 }
 
 }  // namespace nightlatch::game1

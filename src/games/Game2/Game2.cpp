@@ -11,11 +11,17 @@ Game2::Game2(GameHost host)
               .total = Item::Count,
               .scroller = InventoryScroller{.pages = 5},
               .sounds =
-                  {.pickUp = "object", .slot = "", .use = "", .move = "button", .tile = "numtext"},
+                  {
+                      .pickUp = "object",
+                      .slot = "",
+                      .use = "",
+                      .move = "button",
+                      .tile = "numtext",
+                  },
               .moveDelay = 10ms,
               .downDelay = 100ms,
               .newGameUnmutes = true},
-             std::make_unique<MyVar2>(), {.contentY = -590.1}) {
+             std::make_unique<MyVar2>(), Landing{.contentY = -590.1}) {
   addGarden();
   addShed();
   addGraveyard();
@@ -33,12 +39,20 @@ Game2::Game2(GameHost host)
 
 void Game2::onFirstView() {
   (*this)["tmt.timer_txt"].setText("0:0");
-  furnish((*this)["book"], ClueBook{{{kButtonsPage, vars.sskull}}});
+  furnish((*this)["book"], ClueBook{.pages = {{kButtonsPage, vars.sskull}}});
   holder_.settle(*this);
 
   // The game may have been saved between the start of a reveal and the vial's return.
   const bool revealed = vars.click18 || vars.click19;
   if (revealed && !vars.vil2_taken && !bar().holds(Item::Vial)) subtakeInv(Item::Vial);
+}
+
+ItemTarget Game2::vialPlace(bool& poured) {
+  return {.area = "w1",
+          .takes = Item::FullVial1,
+          .used = poured,
+          .plays = jumpTo(2),
+          .orTakes = Item::FullVial2};
 }
 
 void Game2::returnVial() {

@@ -2,6 +2,7 @@
 
 #include "escape_frame/frame_b.h"
 #include "escape_frame/inventory/holder_item.h"
+#include "escape_frame/objects/item_target.h"
 #include "games/Game2/MyVar2.h"
 
 namespace nightlatch::game2 {
@@ -13,6 +14,8 @@ class Game2 : public FrameB {
 
  private:
   void onFirstView() override;
+  /// Either full vial is poured into either of the two places.
+  static ItemTarget vialPlace(bool& poured);
   /// A reveal has drained a full vial; the empty one comes back for its second filling.
   void returnVial();
 
@@ -40,11 +43,11 @@ class Game2 : public FrameB {
   void furnishVial(Clip& panel);
 
   MyVar2& vars = recordAs<MyVar2>();
-  HolderItem holder_{Item::Holder,
-                     {vars.feather1_hit, vars.feather2_hit, vars.feather3_hit, vars.feather4_hit,
-                      vars.feather5_hit, vars.feather6_hit},
-                     vars.cccc,
-                     vars.feather_taken};
+  HolderItem holder_{.item = Item::Holder,
+                     .pieces = {vars.feather1_hit, vars.feather2_hit, vars.feather3_hit,
+                                vars.feather4_hit, vars.feather5_hit, vars.feather6_hit},
+                     .given = vars.cccc,
+                     .finished = vars.feather_taken};
 };
 
 }  // namespace nightlatch::game2

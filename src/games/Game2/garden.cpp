@@ -6,27 +6,24 @@
 namespace nightlatch::game2 {
 
 void Game2::addGarden() {
-  const auto woodPlace = [this](Clip& view) {
-    furnish(view["woodPlace"],  //
-            ItemTarget{"w1", Item::Wood, vars.wood_hit, {2, 14, 15}},
-            PickUp{Item::Egg1, vars.egg1_taken, "egg1"});
-  };
-  const auto gate = [this](Clip& view) {
-    furnish(view["door"], ItemTarget{"w1", Item::Key, vars.key_hit, {2, 93, 94}}, GameEnd{});
-  };
+  const Furnish woodPlace =
+      holding("woodPlace", ItemTarget{"w1", Item::Wood, vars.wood_hit, {2, 14, 15}},
+              PickUp{Item::Egg1, vars.egg1_taken, "egg1"});
+  const Furnish gate =
+      holding("door", ItemTarget{"w1", Item::Key, vars.key_hit, {2, 93, 94}}, GameEnd{});
+  const Flags dugOut{vars.feather2_taken, vars.bone1_taken, vars.cross_taken};
 
-  navigation().addRooms({{"main", by(&Game2::furnishGarden), "", "f1"}});
-  navigation().addCloseUps({
-      {"f5",
-       "main",
-       "av1",
-       {vars.feather2_taken, vars.bone1_taken, vars.cross_taken},
-       by(&Game2::furnishDigSpot)},
-      {"f6", "main", "av2", {vars.knife_taken}, by(&Game2::furnishNest)},
-      {"f7", "main", "av3", {vars.egg1_taken}, woodPlace},
-      {"f8", "main", "av4", {vars.num8135}, by(&Game2::furnishQuillPlace)},
-      {"f9", "main", "av5", {}, gate, {vars.click19}},
+  navigation().addRooms({{.label = "main", .furnish = by(&Game2::furnishGarden), .right = "f1"}});
+  // clang-format off
+  navigation().addCloseUps("main", {
+    // view hotspot furnishing                     closed by      opened by
+    {"f5",  "av1",  by(&Game2::furnishDigSpot),    dugOut},
+    {"f6",  "av2",  by(&Game2::furnishNest),       {vars.knife_taken}},
+    {"f7",  "av3",  woodPlace,                     {vars.egg1_taken}},
+    {"f8",  "av4",  by(&Game2::furnishQuillPlace), {vars.num8135}},
+    {"f9",  "av5",  gate,                          {/* never */}, {vars.click19}},
   });
+  // clang-format on
 }
 
 void Game2::furnishGarden(Clip& view) {
@@ -36,10 +33,16 @@ void Game2::furnishGarden(Clip& view) {
 
   furnish(view["eyeCover"],  //
           CoverClip{"click", vars.click1, {2, 9, 10}},
-          PickUp{Item::Eye1, vars.eye1_taken, "eye1", {}, playsFreely(11, 15)});
+          PickUp{.item = Item::Eye1,
+                 .taken = vars.eye1_taken,
+                 .piece = "eye1",
+                 .plays = playsFreely(11, 15)});
   furnish(view["hammerCover"],  //
           CoverClip{"click", vars.click2, {2, 9, 10}},
-          PickUp{Item::Hammer, vars.hammer_taken, "hammer", {}, playsFreely(11, 15)});
+          PickUp{.item = Item::Hammer,
+                 .taken = vars.hammer_taken,
+                 .piece = "hammer",
+                 .plays = playsFreely(11, 15)});
   furnish(view["stickPlace"],  //
           ItemTarget{"w1", Item::Stick, vars.stick_hit, {2, 22, 23}},
           PickUp{Item::Spider, vars.spider1, "pt"});
@@ -52,20 +55,21 @@ void Game2::furnishGarden(Clip& view) {
     if (vars.click19) return;
     furnish(reveal,  //
             CoverClip{"click", vars.click19, {2, 60, 61}}, OnFrame{60, [this] { returnVial(); }},
-            OnFrame{61, [this] { navigation().armHotspots(); }});
+            OpensHotspots{61});
   };
   furnish(view["vialPlace"],  //
-          ItemTarget{"w1", Item::FullVial1, vars.vil2_hit, jumpTo(2), Item::FullVial2},
-          OnFrame{2, furnishReveal});
+          vialPlace(vars.vil2_hit), OnFrame{2, furnishReveal});
 
   furnishGardenCopies(view);
 }
 
 void Game2::furnishGardenCopies(Clip& view) {
-  furnish(view["woodCopy"], DisplayCopy{{{vars.wood_hit, "a3"}}, {{"egg1", vars.egg1_taken}}});
-  furnish(view["shovelCopy"],
-          DisplayCopy{{{vars.shavel_hit, "a3"}}, {{"bone1", vars.bone1_taken}}});
-  furnish(view["lockCopy"], DisplayCopy{{{vars.num8135, "a3"}}, {{"cross", vars.cross_taken}}});
+  furnish(view["woodCopy"],
+          DisplayCopy{.states = {{vars.wood_hit, "a3"}}, .rewards = {{"egg1", vars.egg1_taken}}});
+  furnish(view["shovelCopy"], DisplayCopy{.states = {{vars.shavel_hit, "a3"}},
+                                          .rewards = {{"bone1", vars.bone1_taken}}});
+  furnish(view["lockCopy"],
+          DisplayCopy{.states = {{vars.num8135, "a3"}}, .rewards = {{"cross", vars.cross_taken}}});
   furnish(view["featherCopy"], ShownOnce{"ss", vars.feather_hit});
   furnish(view["nestCopy"], DisplayCopy{.states = {{vars.egg_hit, "a3"}, {vars.click6, 2}},
                                         .rewards = {{"knife", vars.knife_taken}},
@@ -84,21 +88,24 @@ void Game2::furnishDigSpot(Clip& view) {
                      .plays = {2, 19, 20},
                      .needs = {vars.feather2_taken}},
           PickUp{Item::Bone1, vars.bone1_taken, "bone1"});
-  furnish(view["lock"],  //
-          StateClip{{vars.num8135, "a3"}}, LooseCover{"click", jumpTo(2)},
-          DialLock{digits("8135"), {{vars.feather_hit}, vars.num8135, {3, 9, 10}}},
-          PickUp{Item::Cross, vars.cross_taken, "cross"});
+  furnish(
+      view["lock"],  //
+      StateClip{{vars.num8135, "a3"}}, LooseCover{"click", jumpTo(2)},
+      DialLock{
+          .answer = digits("8135"),
+          .opening = {.needs = {vars.feather_hit}, .solved = vars.num8135, .plays = {3, 9, 10}}},
+      PickUp{Item::Cross, vars.cross_taken, "cross"});
 }
 
 void Game2::furnishNest(Clip& view) {
   furnish(view["nest"],  //
           CoverClip{"click", vars.click6, jumpTo(2)},
           SocketSet{.area = "w1",
-                    .sockets = {{{Item::Egg4, vars.egg1_hit, "e1"},
-                                 {Item::Egg2, vars.egg2_hit, "e2"},
-                                 {Item::Egg3, vars.egg3_hit, "e3"},
-                                 {Item::Egg1, vars.egg4_hit, "e4"}},
-                                Sockets::Look::Appears},
+                    .sockets = {{Item::Egg4, vars.egg1_hit, "e1"},
+                                {Item::Egg2, vars.egg2_hit, "e2"},
+                                {Item::Egg3, vars.egg3_hit, "e3"},
+                                {Item::Egg1, vars.egg4_hit, "e4"}},
+                    .look = SocketLook::Appears,
                     .complete = vars.egg_hit,
                     .plays = {3, 11, 12},
                     .clicks = true},

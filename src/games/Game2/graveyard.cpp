@@ -2,6 +2,8 @@
 
 #include "escape_frame/kinds.h"
 #include "games/Game2/Game2.h"
+#include "games/Game2/free_swap_puzzle.h"
+#include "games/Game2/timed_target.h"
 
 namespace nightlatch::game2 {
 
@@ -12,20 +14,25 @@ void Game2::addGraveyard() {
             CoverClip{"click", vars.click9, {2, 9, 10}},
             PickUp{Item::Shovel, vars.shavel_taken, "shavel"});
   };
-  const auto knifePlace = [this](Clip& view) {
-    furnish(view["knifePlace"],  //
-            ItemTarget{"w1", Item::Knife, vars.knife2_hit, {2, 10, 11}},
-            PickUp{Item::Eye4, vars.eye4_taken, "eye4"});
-  };
+  const Furnish knifePlace =
+      holding("knifePlace", ItemTarget{"w1", Item::Knife, vars.knife2_hit, {2, 10, 11}},
+              PickUp{Item::Eye4, vars.eye4_taken, "eye4"});
 
-  navigation().addRooms({{"f2", by(&Game2::furnishGraveyard), "f1", "f3", "f1"}});
-  navigation().addCloseUps({
-      {"f13", "f2", "cv1", {vars.oil_taken}, by(&Game2::furnishTiles)},
-      {"f14", "f2", "cv2", {vars.feather5_taken, vars.shavel_taken}, shovelCover},
-      {"f15", "f2", "cv3", {vars.feather4_taken, vars.vil_taken}, by(&Game2::furnishColourLock)},
-      {"f16", "f2", "cv4", {vars.eye4_taken}, knifePlace, {vars.cross_hit}},
-      {"f17", "f2", "cv5", {vars.finalkey_taken, vars.fire2}, by(&Game2::furnishAltar)},
+  navigation().addRooms({{.label = "f2",
+                          .furnish = by(&Game2::furnishGraveyard),
+                          .left = "f1",
+                          .right = "f3",
+                          .back = "f1"}});
+  // clang-format off
+  navigation().addCloseUps("f2", {
+    // view hotspot furnishing                     closed by          opened by
+    {"f13", "cv1",  by(&Game2::furnishTiles),      {vars.oil_taken}},
+    {"f14", "cv2",  shovelCover,                   {vars.feather5_taken, vars.shavel_taken}},
+    {"f15", "cv3",  by(&Game2::furnishColourLock), {vars.feather4_taken, vars.vil_taken}},
+    {"f16", "cv4",  knifePlace,                    {vars.eye4_taken}, {vars.cross_hit}},
+    {"f17", "cv5",  by(&Game2::furnishAltar),      {vars.finalkey_taken, vars.fire2}},
   });
+  // clang-format on
 }
 
 void Game2::furnishGraveyard(Clip& view) {
@@ -43,9 +50,12 @@ void Game2::furnishGraveyard(Clip& view) {
                             .loops = true,
                             .hidesHotspots = {{40, 59}, {130, 176}}});
 
-  furnish(view["puzzleCopy"], DisplayCopy{{{vars.puzzle, "a3"}}, {{"oil", vars.oil_taken}}});
-  furnish(view["colourCopy"], DisplayCopy{{{vars.colordone, "a3"}}, {{"vil", vars.vil_taken}}});
-  furnish(view["knifeCopy"], DisplayCopy{{{vars.knife2_hit, "a3"}}, {{"eye4", vars.eye4_taken}}});
+  furnish(view["puzzleCopy"],
+          DisplayCopy{.states = {{vars.puzzle, "a3"}}, .rewards = {{"oil", vars.oil_taken}}});
+  furnish(view["colourCopy"],
+          DisplayCopy{.states = {{vars.colordone, "a3"}}, .rewards = {{"vil", vars.vil_taken}}});
+  furnish(view["knifeCopy"],
+          DisplayCopy{.states = {{vars.knife2_hit, "a3"}}, .rewards = {{"eye4", vars.eye4_taken}}});
 }
 
 void Game2::furnishTiles(Clip& view) {
@@ -63,17 +73,20 @@ void Game2::furnishColourLock(Clip& view) {
   // The dials cover the feather, so the cover shuts again until it has been taken.
   Clip& feather = view["feather4"];
   furnish(feather, PickUp{Item::Feather4, vars.feather4_taken});
-  furnish(view["lock"],  //
-          StateClip{{vars.colordone, "a3"}},
-          CoverClip{.area = "click",
-                    .opened = vars.click10,
-                    .plays = jumpTo(2),
-                    .staysOpenOnce = {vars.feather4_taken},
-                    .flourish = "shutter"},
-          DialLock{{3, 4, 5, 2, 1}, {{vars.colorknow}, vars.colordone, {3, 9, 10}}},
-          OnFrame{2, [&feather] { feather.hide(); }},
-          OnFrame{3, [this, &feather] { feather.setVisible(!vars.feather4_taken); }},
-          PickUp{Item::Vial, vars.vil_taken, "vil"});
+  furnish(
+      view["lock"],  //
+      StateClip{{vars.colordone, "a3"}},
+      CoverClip{.area = "click",
+                .opened = vars.click10,
+                .plays = jumpTo(2),
+                .staysOpenOnce = {vars.feather4_taken},
+                .flourish = "shutter"},
+      DialLock{
+          .answer = {3, 4, 5, 2, 1},
+          .opening = {.needs = {vars.colorknow}, .solved = vars.colordone, .plays = {3, 9, 10}}},
+      OnFrame{2, [&feather] { feather.hide(); }},
+      OnFrame{3, [this, &feather] { feather.setVisible(!vars.feather4_taken); }},
+      PickUp{Item::Vial, vars.vil_taken, "vil"});
 }
 
 }  // namespace nightlatch::game2

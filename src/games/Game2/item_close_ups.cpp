@@ -6,20 +6,16 @@
 namespace nightlatch::game2 {
 
 void Game2::addItemCloseUps() {
-  const auto ham = [this](Clip& panel) {
-    furnish(panel["content"],  //
-            ItemTarget{"w1", Item::Hammer, vars.hams_hit, {2, 4, 5}},
-            PickUp{Item::HamPieces, vars.hams_taken, "hams", itemCloseUps().finishing(Item::Ham)});
-  };
-  const auto pumpkin = [this](Clip& panel) {
-    furnish(panel["content"],  //
-            ItemTarget{"w1", Item::HamPieces, vars.hams1_hit, {2, 14, 15}},
-            PickUp{Item::Ball, vars.ball2, "pt", itemCloseUps().finishing(Item::Pumpkin)});
-  };
+  const Furnish ham = holding(
+      "content", ItemTarget{"w1", Item::Hammer, vars.hams_hit, {2, 4, 5}},
+      PickUp{Item::HamPieces, vars.hams_taken, "hams", itemCloseUps().finishing(Item::Ham)});
+  const Furnish pumpkin =
+      holding("content", ItemTarget{"w1", Item::HamPieces, vars.hams1_hit, {2, 14, 15}},
+              PickUp{Item::Ball, vars.ball2, "pt", itemCloseUps().finishing(Item::Pumpkin)});
 
   itemCloseUps().add({
-      {Item::Ham, 2, ham},
-      {Item::Pumpkin, 3, pumpkin},
+      {.item = Item::Ham, .frame = 2, .furnish = ham},
+      {.item = Item::Pumpkin, .frame = 3, .furnish = pumpkin},
       {.item = Item::Holder,
        .frame = 4,
        .furnish = by(&Game2::furnishHolder),
@@ -27,25 +23,25 @@ void Game2::addItemCloseUps() {
                         Item::Feather5, Item::Feather6},
        .unless = holder_.pieces,
        .closed = [this] { holder_.settle(*this); }},
-      {Item::Oil, 5, by(&Game2::furnishOil)},
-      {Item::Vial, 6, by(&Game2::furnishVial)},
+      {.item = Item::Oil, .frame = 5, .furnish = by(&Game2::furnishOil)},
+      {.item = Item::Vial, .frame = 6, .furnish = by(&Game2::furnishVial)},
   });
 }
 
 void Game2::furnishHolder(Clip& panel) {
-  furnish(
-      panel["content"],
-      SocketSet{.area = "w1",
-                .sockets = {{{Item::Feather3, vars.feather1_hit, "f1"},
-                             {Item::Feather6, vars.feather2_hit, "f2"},
-                             {Item::Feather5, vars.feather3_hit, "f3"},
-                             {Item::Feather4, vars.feather4_hit, "f4"},
-                             {Item::Feather1, vars.feather5_hit, "f5"},
-                             {Item::Feather2, vars.feather6_hit, "f6"}},
-                            Sockets::Look::Appears},
-                .complete = vars.feathers_hit,
-                .plays = jumpTo(2)},
-      PickUp{Item::Quill, vars.feather_taken, "feather", itemCloseUps().finishing(Item::Holder)});
+  const Action finished = itemCloseUps().finishing(Item::Holder);
+  furnish(panel["content"],
+          SocketSet{.area = "w1",
+                    .sockets = {{Item::Feather3, vars.feather1_hit, "f1"},
+                                {Item::Feather6, vars.feather2_hit, "f2"},
+                                {Item::Feather5, vars.feather3_hit, "f3"},
+                                {Item::Feather4, vars.feather4_hit, "f4"},
+                                {Item::Feather1, vars.feather5_hit, "f5"},
+                                {Item::Feather2, vars.feather6_hit, "f6"}},
+                    .look = SocketLook::Appears,
+                    .complete = vars.feathers_hit,
+                    .plays = jumpTo(2)},
+          PickUp{Item::Quill, vars.feather_taken, "feather", finished});
 }
 
 void Game2::furnishOil(Clip& panel) {

@@ -6,9 +6,15 @@
 namespace nightlatch::game2 {
 
 void Game2::addShed() {
-  navigation().addRooms({{"f1", by(&Game2::furnishShed), "main", "f2", "main"}});
+  navigation().addRooms({{.label = "f1",
+                          .furnish = by(&Game2::furnishShed),
+                          .left = "main",
+                          .right = "f2",
+                          .back = "main"}});
+  const Furnish colourClue = [this](Clip&) { vars.colorknow = true; };
   navigation().addCloseUps(
-      {{"f11", "f1", "bv1", {vars.colordone}, [this](Clip&) { vars.colorknow = true; }}});
+      "f1",
+      {{.label = "f11", .hotspot = "bv1", .furnish = colourClue, .closedBy = {vars.colordone}}});
 }
 
 void Game2::furnishShed(Clip& view) {
@@ -23,24 +29,24 @@ void Game2::furnishShed(Clip& view) {
           CoverClip{"click", vars.click8, {2, 19, 20}},
           PickUp{Item::Wood, vars.wood_taken, "wood"});
   furnish(view["knifedoor"],  //
-          ItemTarget{"", Item::Knife, vars.knife1_hit, {2, 26, 27}},
+          ItemTarget{.takes = Item::Knife, .used = vars.knife1_hit, .plays = {2, 26, 27}},
           PickUp{Item::Eye3, vars.eye3_taken, "eye3"});
 
   furnish(view["ballSocket"],
-          SocketSet{
-              .area = "w1",
-              .sockets = {{{Item::Ball, vars.ball1_hit, "b1"}, {Item::Ball, vars.ball2_hit, "b2"}},
-                          Sockets::Look::Appears},
-              .complete = vars.ball_hit,
-              .plays = {2, 17, 18}},
+          SocketSet{.area = "w1",
+                    .sockets = {{Item::Ball, vars.ball1_hit, "b1"},  //
+                                {Item::Ball, vars.ball2_hit, "b2"}},
+                    .look = SocketLook::Appears,
+                    .complete = vars.ball_hit,
+                    .plays = {2, 17, 18}},
           PickUp{Item::Skull, vars.skull_taken, "skull"});
 
   furnish(view["vialPlace"],  //
-          ItemTarget{"w1", Item::FullVial1, vars.vil1_hit, jumpTo(2), Item::FullVial2},
+          vialPlace(vars.vil1_hit),
           CoverClip{.area = "reveal.click",
                     .opened = vars.click18,
                     .plays = {.unlockAt = 27, .restAt = 28, .from = 3},
-                    .prelude = {"reveal", {.lockAt = 2, .restAt = 14}}},
+                    .prelude = {.clip = "reveal", .plays = {.lockAt = 2, .restAt = 14}}},
           OnFrame{27, [this] { returnVial(); }},
           PickUp{Item::Mushroom, vars.mushroom_taken, "mushroom"});
 
@@ -52,7 +58,7 @@ void Game2::furnishShed(Clip& view) {
                                       .solved = vars.countclick,
                                       .plays = {2, 8, 10},
                                       .pause = 0ms,
-                                      .then = [this] { removeCluePage(*this, kButtonsPage); }},
+                                      .then = removingCluePage(*this, kButtonsPage)},
                           .feedback = ButtonOrderLock::Feedback::Glow,
                           .press = Plays{2, 12, 13}},
           PickUp{Item::Bone2, vars.bone2_taken, "bone2"});

@@ -6,15 +6,16 @@ namespace nightlatch::game3 {
 
 Game3::Game3(GameHost host)
     : FrameB(std::move(host), {.library = "Game3", .store = "murkoon", .total = 26},
-             std::make_unique<MyVar3>(), {.pause = 50ms}) {
+             std::make_unique<MyVar3>(), Landing{.pause = 50ms}) {
   navigation().addRooms({
       {.label = "main", .furnish = by(&Game3::furnishGate), .right = "f1"},
       {.label = "f1", .furnish = by(&Game3::furnishCauldronYard), .right = "f2", .back = "main"},
       {.label = "f2", .furnish = by(&Game3::furnishPorch), .back = "f1"},
   });
-  bar().declare(CountedItem{Item::Token, vars.IconCount, /*staysSelected=*/true});
-  bar().declare(MultiUseItem{
-      Item::Hammer, {vars.hammer_hitted1, vars.hammer_hitted2}, /*staysSelected=*/true});
+  bar().declare(CountedItem{.item = Item::Token, .count = vars.IconCount, .staysSelected = true});
+  bar().declare(MultiUseItem{.item = Item::Hammer,
+                             .uses = {vars.hammer_hitted1, vars.hammer_hitted2},
+                             .staysSelected = true});
   addItemCloseUps();
 }
 
@@ -25,11 +26,11 @@ void Game3::onFirstView() {
 }
 
 void Game3::addItemCloseUps() {
-  // Each shows `item`, goes through its steps, and ends by giving `product` in its place.
+  // Each shows `item` on a frame of `panel`, and after its steps gives `product` in its place.
   const auto closeUp = [this](int item, int frame, int product, bool& taken, auto... steps) {
     const PickUp reward{product, taken, "pt1", itemCloseUps().finishing(item)};
-    return ItemCloseUp{item, frame,
-                       [=](Clip& panel) { furnish(panel["content"], steps..., reward); }};
+    return ItemCloseUp{
+        .item = item, .frame = frame, .furnish = holding("content", steps..., reward)};
   };
   const auto intoBowl = [](const char* area, int item, bool& used, Plays plays) {
     return ItemTarget{.area = area, .takes = item, .used = used, .plays = plays, .hint = "tft"};

@@ -10,12 +10,14 @@ namespace nightlatch::game3 {
 
 void Game3::furnishCauldronYard(Clip& view) {
   vars.bgf = 3;
+  const ViewClip::Object rockGate{
+      .openedBy = {vars.fired_bowl_hitted}, .closedBy = {vars.puzzle_solved}, .openFrame = "c1"};
   ViewClip& closeUps =
-      ViewClip::inside(view, {{{vars.smiley_used}},                                    // the faces
-                              {{vars.pumpkin_taken}},                                  // the drum
-                              {{vars.puzzle_solved}, {vars.fired_bowl_hitted}, "c1"},  // the rock
-                              {{vars.hook_taken}},    // the TRICK lock
-                              {{vars.trick_used}}});  // the hammer target
+      ViewClip::inside(view, {{.closedBy = {vars.smiley_used}},    // m1, the faces
+                              {.closedBy = {vars.pumpkin_taken}},  // m2, the drum
+                              rockGate,                            // m3, the rock
+                              {.closedBy = {vars.hook_taken}},     // m4, the TRICK lock
+                              {.closedBy = {vars.trick_used}}});   // m5, the hammer target
   Clip& room = view["dor"];
   furnishCauldronYardCloseUps(room);
 
@@ -38,35 +40,39 @@ void Game3::furnishCauldronYard(Clip& view) {
     if (vars.rock_zooms) return;
     rock["w3"].arm(Gesture::Click, [this, &closeUps] {
       vars.rock_zooms = true;
-      closeUps.clipFuns1();
+      closeUps.MoveFun1();
     });
   };
-  furnish(rock, StateClip{{vars.puzzle_solved, 45}},
-          ItemTarget{.area = "w2",
-                     .takes = Item::FiredBowl,
-                     .used = vars.fired_bowl_hitted,
-                     .plays = {2, 28, 29},
-                     .hint = "tft"},
-          OnFrame{"s2", armFirstTap}, From{"c1"},
-          TwinPieceMaze{{.solved = vars.puzzle_solved, .plays = {31, 44, 45}, .pause = 0ms}},
-          ClosesItself{44}, PickUp{Item::Sword, vars.sword_taken, "s2"});
+  furnish(
+      rock, StateClip{{vars.puzzle_solved, 45}},
+      ItemTarget{.area = "w2",
+                 .takes = Item::FiredBowl,
+                 .used = vars.fired_bowl_hitted,
+                 .plays = {2, 28, 29},
+                 .hint = "tft"},
+      OnFrame{"s2", armFirstTap}, From{"c1"},
+      TwinPieceMaze{.opening = {.solved = vars.puzzle_solved, .plays = {31, 44, 45}, .pause = 0ms}},
+      ClosesItself{44}, PickUp{Item::Sword, vars.sword_taken, "s2"});
 }
 
 void Game3::furnishCauldronYardCloseUps(Clip& room) {
   furnish(room["m1"], ClueView{2, vars.smiley_seen});
 
-  furnish(
-      room["m2"],  //
-      RoomLook{
-          {vars.drum_clicked, vars.stick_hitted, vars.hammer_hitted2}, "s1", vars.pumpkin_taken},
-      From{2}, CoverClip{"w1", vars.drum_clicked, jumpTo(3)},
-      ItemTarget{"w2", Item::Stick, vars.stick_hitted, jumpTo(4)},
-      ItemTarget{"w3", Item::Hammer, vars.hammer_hitted2, {5, 48, 49}},
-      PickUp{Item::Pumpkin, vars.pumpkin_taken, "s1", forgetCloseUp()});
+  const Flags drumStages{vars.drum_clicked, vars.stick_hitted, vars.hammer_hitted2};
+  furnish(room["m2"],  //
+          RoomLook{drumStages, "s1", vars.pumpkin_taken}, From{2},
+          CoverClip{"w1", vars.drum_clicked, jumpTo(3)},
+          ItemTarget{"w2", Item::Stick, vars.stick_hitted, jumpTo(4)},
+          ItemTarget{"w3", Item::Hammer, vars.hammer_hitted2, {5, 48, 49}},
+          PickUp{Item::Pumpkin, vars.pumpkin_taken, "s1", forgetCloseUp()});
 
   furnish(room["m4"],  //
           RoomLook{{vars.trick_used}, "s2", vars.hook_taken}, From{2},
-          DialLock{letters("TRICK"), {{vars.trick_seen}, vars.trick_used, {3, 23, 24}, 0ms}},
+          DialLock{.answer = letters("TRICK"),
+                   .opening = {.needs = {vars.trick_seen},
+                               .solved = vars.trick_used,
+                               .plays = {3, 23, 24},
+                               .pause = 0ms}},
           PickUp{Item::Hook, vars.hook_taken, "s2", forgetCloseUp()});
 
   furnish(room["m5"],  //

@@ -9,11 +9,11 @@
 namespace nightlatch::game3 {
 
 void Game3::furnishGate(Clip& view) {
-  ViewClip::inside(view, {{{vars.round_taken3}},                     // the doll
-                          {{vars.smiley_used}},                      // the pumpkin lock
-                          {{vars.stick_taken}},                      // the box
-                          {{vars.smiley_used, vars.num_1234_used}},  // two clues
-                          {{vars.clue2_clicked}}});                  // the 9378 lock
+  ViewClip::inside(view, {{.closedBy = {vars.round_taken3}},  // m1, the doll
+                          {.closedBy = {vars.smiley_used}},   // m2, the pumpkin lock
+                          {.closedBy = {vars.stick_taken}},   // m3, the box
+                          {.closedBy = {vars.smiley_used, vars.num_1234_used}},  // m4, two clues
+                          {.closedBy = {vars.clue2_clicked}}});  // m5, the 9378 lock
   Clip& room = view["dor"];
   furnishGateLocks(room);
 
@@ -53,29 +53,36 @@ void Game3::furnishGate(Clip& view) {
                      .takes = Item::Key,
                      .used = vars.key_hitted,
                      .plays = {.lockAt = 2, .restAt = 23},
-                     .then = [this] { stopCountdown(); }},
+                     .then = winning()},
           GameEnd{});
 }
 
 void Game3::furnishGateLocks(Clip& room) {
-  const DialLock::Cycling faceDial{{{2, 10, 10},
-                                    {11, 26, 26},
-                                    {27, 41, 41},
-                                    {42, 56, 56},
-                                    {57, 71, 71},
-                                    {72, 85, 85},
-                                    {86, 92, 92}}};
+  const DialLock::Cycling faceDial{.turns = {{2, 10, 10},
+                                             {11, 26, 26},
+                                             {27, 41, 41},
+                                             {42, 56, 56},
+                                             {57, 71, 71},
+                                             {72, 85, 85},
+                                             {86, 92, 92}}};
   furnish(room["m2"],  //
           StateClip{{vars.smiley_used, 29}}, ShownOnce{"ss", vars.pumpkin_hitted}, From{2},
           ItemTarget{"w1", Item::Pumpkin, vars.pumpkin_hitted, jumpTo(3)},
-          DialLock{{4, 3, 6, 2, 5},
-                   {{vars.num_43215_seen, vars.smiley_seen}, vars.smiley_used, {4, 28, 29}, 0ms},
-                   faceDial},
+          DialLock{.answer = {4, 3, 6, 2, 5},
+                   .opening = {.needs = {vars.num_43215_seen, vars.smiley_seen},
+                               .solved = vars.smiley_used,
+                               .plays = {4, 28, 29},
+                               .pause = 0ms},
+                   .cycling = faceDial},
           ClosesItself{16}, PickUp{Item::Cotton, vars.cotton_taken, "s1"});
 
   furnish(room["m5"],  //
           RoomLook{{vars.num_9378_used}, "pt1", vars.clue2_clicked}, From{2},
-          DialLock{digits("9378"), {{vars.num_9378_seen}, vars.num_9378_used, {3, 23, 24}, 0ms}},
+          DialLock{.answer = digits("9378"),
+                   .opening = {.needs = {vars.num_9378_seen},
+                               .solved = vars.num_9378_used,
+                               .plays = {3, 23, 24},
+                               .pause = 0ms}},
           CluePaper{kCatsPage, vars.clue2_clicked, "pt1", forgetCloseUp()});
 }
 

@@ -7,11 +7,11 @@
 namespace nightlatch::game3 {
 
 void Game3::furnishPorch(Clip& view) {
-  ViewClip::inside(view, {{.closedBy = {vars.num_9378_used}, .opener = "mm"},  // the paper frame
-                          {{vars.coal_taken}},                                 // the hook target
-                          {{vars.num_1234_used}},                              // the 1234 lock
-                          {{vars.cats_used}},                                  // the cats lock
-                          {{vars.bottle_taken}}});                             // the symbols lock
+  ViewClip::inside(view, {{.closedBy = {vars.num_9378_used}, .opener = "mm"},  // m1, the frame
+                          {.closedBy = {vars.coal_taken}},      // m2, the hook target
+                          {.closedBy = {vars.num_1234_used}},   // m3, the 1234 lock
+                          {.closedBy = {vars.cats_used}},       // m4, the cats lock
+                          {.closedBy = {vars.bottle_taken}}});  // m5, the symbols lock
   Clip& room = view["dor"];
   furnishPorchLocks(room);
 
@@ -20,9 +20,8 @@ void Game3::furnishPorch(Clip& view) {
   furnish(room["s3"], PickUp{Item::Spider, vars.spider_taken});
   furnish(room["s4"], PickUp{Item::Skull, vars.skull_taken});
 
-  Clip& decor = room["pumpkinDecor"];
-  furnish(decor, CoverClip{"w1", vars.pumpkin_rotate, {2, 18, 19}},
-          OnFrame{19, [&decor] { decor.setInputEnabled(false); }});
+  furnish(room["pumpkinDecor"], CoverClip{"w1", vars.pumpkin_rotate, {2, 18, 19}},
+          LetsTapsThrough{19});
 
   Clip& paperFrame = room["m1"];
   const auto turnRoomLook = [this, &paperFrame] {
@@ -40,23 +39,27 @@ void Game3::furnishPorch(Clip& view) {
 
   furnish(room["stand"],
           SocketSet{.area = "w1",
-                    .sockets = {{{Item::Token, vars.round_hitted1, "b1"},
-                                 {Item::Token, vars.round_hitted2, "b2"},
-                                 {Item::Token, vars.round_hitted3, "b3"}},
-                                Sockets::Look::Switches},
+                    .sockets = {{Item::Token, vars.round_hitted1, "b1"},
+                                {Item::Token, vars.round_hitted2, "b2"},
+                                {Item::Token, vars.round_hitted3, "b3"}},
+                    .look = SocketLook::Switches,
                     .complete = vars.all_round_hitted,
                     .plays = {2, 9, 10}},
           PickUp{Item::Hand, vars.hand_taken, "s1"});
 }
 
 void Game3::furnishPorchLocks(Clip& room) {
-  const DialLock::Cycling pointerDial{{{2, 9, 9}, {10, 16, 16}, {17, 23, 23}, {24, 31, 32}}};
-  furnish(
-      room["m3"],  //
-      StateClip{{vars.num_1234_used, 18}}, From{2},
-      DialLock{
-          {3, 2, 0, 1}, {{vars.num_1234_seen}, vars.num_1234_used, {3, 17, 18}, 0ms}, pointerDial},
-      ClosesItself{12}, PickUp{Item::Token, vars.round_taken1, "pt"});
+  const DialLock::Cycling pointerDial{
+      .turns = {{2, 9, 9}, {10, 16, 16}, {17, 23, 23}, {24, 31, 32}}};
+  furnish(room["m3"],  //
+          StateClip{{vars.num_1234_used, 18}}, From{2},
+          DialLock{.answer = {3, 2, 0, 1},
+                   .opening = {.needs = {vars.num_1234_seen},
+                               .solved = vars.num_1234_used,
+                               .plays = {3, 17, 18},
+                               .pause = 0ms},
+                   .cycling = pointerDial},
+          ClosesItself{12}, PickUp{Item::Token, vars.round_taken1, "pt"});
 
   furnish(room["m4"],  //
           StateClip{{vars.cats_used, 26}}, From{2},
@@ -66,7 +69,7 @@ void Game3::furnishPorchLocks(Clip& room) {
                           .opening = {.needs = {vars.cats_seen},
                                       .solved = vars.cats_used,
                                       .plays = {3, 25, 26},
-                                      .then = [this] { removeCluePage(*this, kCatsPage); }},
+                                      .then = removingCluePage(*this, kCatsPage)},
                           .feedback = ButtonOrderLock::Feedback::Dip,
                           .armingDelay = 50ms},
           ClosesItself{14}, PickUp{Item::Key, vars.key_taken, "s2"});
@@ -78,7 +81,7 @@ void Game3::furnishPorchLocks(Clip& room) {
                                .solved = vars.symbols_used,
                                .plays = {3, 18, 19},
                                .pause = 0ms,
-                               .then = [this] { removeCluePage(*this, kSymbolsPage); }}},
+                               .then = removingCluePage(*this, kSymbolsPage)}},
           PickUp{Item::Bottle, vars.bottle_taken, "s2", forgetCloseUp()});
 }
 

@@ -22,6 +22,7 @@ using Pieces = std::array<int, 2>;
 constexpr Pieces kStart{14, 15};
 constexpr Pieces kGoal{8, 21};
 constexpr int kEmpty = 3;
+constexpr Glow kPieceGlow{.blurX = 7, .blurY = 7};
 
 struct Step {
   int rows;
@@ -60,8 +61,7 @@ class Maze {
 
   void show(int number, int frame) const {
     cell(number).gotoAndStop(frame);
-    cell(number).setGlow(frame == kEmpty ? std::nullopt
-                                         : std::optional(Glow{.blurX = 7, .blurY = 7}));
+    cell(number).setGlow(frame == kEmpty ? std::nullopt : std::optional(kPieceGlow));
   }
 
   /// Both pieces go by the board as it stood before the tap, so neither follows the other.
@@ -87,6 +87,7 @@ class Maze {
     });
   }
 
+  /// The goal test.
   void checkFun() {
     if (pieces_ != kGoal) return;
     rock_.setInputLocked(false);  // a further move may just have begun
@@ -101,8 +102,7 @@ class Maze {
 }  // namespace
 
 void TwinPieceMaze::install(ViewObject& object) const {
-  object.await(opening.solved, opening.plays,
-               [*this, &rock = object.clip()] { rock["r1"].attach<Maze>(rock, opening); });
+  opening.install<Maze>(object, "r1", opening);
 }
 
 }  // namespace nightlatch::game3

@@ -3,41 +3,36 @@
 #include <string>
 #include <vector>
 
-#include "escape_frame/objects/view_object.h"
-#include "escape_frame/view_navigation.h"
+#include "escape_frame/objects/in_place_close_ups.h"
 
 namespace nightlatch::game3 {
 
-/// A room whose objects `m1` to `m5` open in place. Unlike a hub it has no hot areas and no list of
-/// live spots: an object is tapped itself, for as long as its gate flags are not all set.
+/// A room whose objects `m1` to `m5` open in place. Unlike a hub it has no list of live spots:
+/// an object is tapped itself, for as long as its flags allow.
 class ViewClip : public InPlaceCloseUps {
  public:
   struct Object {
-    Flags closedBy;
+    /// It opens once all of `openedBy` are set, and until all of `closedBy` are.
     Flags openedBy;
-    FrameRef closeUpFrame = 2;
+    Flags closedBy;
+    FrameRef openFrame = kOpenFrame;
     /// A hot area that is tapped in its stead.
     std::string opener;
   };
 
   /// Sets up the wrapper `view` and the room `dor` inside it.
   static ViewClip& inside(Clip& view, std::vector<Object> objects);
-  ViewClip(Clip& room, std::vector<Object> objects);
-
-  /// Arms the objects as their gates now stand.
-  void clipFuns1();
-  void endFun() override;
-  void endFun1() override;
+  ViewClip(Clip& view, std::vector<Object> objects);
 
  private:
-  int count() const { return static_cast<int>(objects_.size()); }
-  Clip& object(int number) const { return room_[numbered("m", number)]; }
-  Clip& opener(int number) const;
-  void open(int number);
-  void showOpen(int number);
+  const Object& object(int spot) const { return objects_.at(spot - 1); }
 
-  Clip& room_;
-  GameBase& game_;
+  bool live(int spot) const override;
+  /// Also one whose task was done while it was open.
+  bool reopensOnResume(int spot) const override { return allSet(object(spot).openedBy); }
+  Clip& opener(int spot) const override;
+  FrameRef openFrame(int spot) const override { return object(spot).openFrame; }
+
   std::vector<Object> objects_;
 };
 

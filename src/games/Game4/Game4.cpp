@@ -20,7 +20,8 @@ Game4::Game4(GameHost host)
   addDoorRoom();
   addWashroom();
   addDrops();
-  itemCloseUps().add({{Item::Bone, kBonePanel, by(&Game4::furnishBone)}});
+  itemCloseUps().add(
+      {{.item = Item::Bone, .frame = kBonePanel, .furnish = by(&Game4::furnishBone)}});
   bar().declare(
       MultiUseItem{Item::Shovel, {vars.shovel_hitted1, vars.shovel_hitted2, vars.shovel_hitted3}});
   bar().declare(
@@ -38,12 +39,12 @@ void Game4::addDrops() {
   const auto plate = [this](const char* socket) {
     return Drop::Socket{socket, vars.all_rounds_hitted, {2, 7, 8}};
   };
-  const Drop::Exit wayOut{{2, 0, 46}};
+  const Drop::Exit wayOut{.opening = {.lockAt = 2, .restAt = 46}};
   const Flags doorIsFree{vars.axe_hitted, vars.plus_clicked, vars.web_clicked};
 
   // clang-format off
   acceptDrops({
-    // item             where       target    on    sets                    then                 needs
+    // item             where       target    on    sets                    then                 needs, also
     {Item::Shovel,     "f3",       "wbx.n1", 1,    vars.shovel_hitted1,    dig,                 {}, dug},
     {Item::Shovel,     "f3",       "wbx.n2", 1,    vars.shovel_hitted2,    dig,                 {}, dug},
     {Item::Shovel,     "f3",       "wbx.n3", 1,    vars.shovel_hitted3,    dig,                 {}, dug},
@@ -81,10 +82,10 @@ Furnish Game4::revealing(const char* object, bool& opened, bool& seen) {
 }
 
 void Game4::furnishBone(Clip& panel) {
-  furnish(
-      panel["bx"],  //
-      From{"s3"}, CoverClip{"w1", vars.matchbox_clicked, {18, 50, 51}},
-      PickUp{Item::FiredBone, vars.firedbone_taken, "pt1", [this] { bar().remove(Item::Bone); }});
+  const Action boneIsSpent = [this] { bar().remove(Item::Bone); };
+  furnish(panel["bx"],  //
+          From{"s3"}, CoverClip{"w1", vars.matchbox_clicked, {18, 50, 51}},
+          PickUp{Item::FiredBone, vars.firedbone_taken, "pt1", boneIsSpent});
 }
 
 }  // namespace nightlatch::game4

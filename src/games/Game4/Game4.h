@@ -26,11 +26,6 @@ class Game4 : public FrameC {
   void furnishTap(Clip& view);
   void furnishBasin(Clip& view);
 
-  /// A close-up that holds only the steps given, on its one object.
-  template <class... Steps>
-  static Furnish holding(const char* object, Steps... steps) {
-    return [=](Clip& view) { furnish(view[object], steps...); };
-  }
   /// A close-up whose clue one tap shows. Its child `reveal` plays for that tap, not on a return.
   static Furnish revealing(const char* object, bool& opened, bool& seen);
 

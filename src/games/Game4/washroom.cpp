@@ -10,33 +10,41 @@ void Game4::addWashroom() {
   const Furnish bottle = holding("bf", PickUp{Item::Bottle, vars.bottle_taken});
   const Furnish lamp1 = revealing("lamp", vars.lamp_clicked1, vars.devil_seen1);
   const Furnish lamp2 = revealing("lamp", vars.lamp_clicked2, vars.devil_seen2);
-  const Furnish arrowLock =
-      holding("lock", DialLock{{2, 3, 2, 1}, {{vars.arrows_seen}, vars.arrows_used, {2, 9, 10}}},
-              PickUp{Item::Round1, vars.round_taken1, "pt1"});
+  const Furnish arrowLock = holding("lock",
+                                    DialLock{.answer = {2, 3, 2, 1},
+                                             .opening = {.needs = {vars.arrows_seen},
+                                                         .solved = vars.arrows_used,
+                                                         .plays = {2, 9, 10}}},
+                                    PickUp{Item::Round1, vars.round_taken1, "pt1"});
 
-  navigation().addRooms({{"f2", by(&Game4::furnishWashroom), "f1"}});
-  navigation().addCloseUps({
-      {"f9", "f2", "m23", {vars.cloth_taken}, cloth},
-      {"f15", "f2", "m22", {vars.bottle_taken}, bottle},
-      {"f18", "f2", "m24", {vars.devils_used}, lamp1},
-      {"f19", "f2", "m26", {vars.devils_used}, lamp2},
-      {"f22", "f2", "m25", {vars.round_taken1}, arrowLock},
-      {"f23", "f2", "m27", {vars.ghost_used}, by(&Game4::furnishTap)},
-      {"f24", "f2", "m28", {vars.ghost_used}, by(&Game4::furnishBasin)},
+  navigation().addRooms({{.label = "f2", .furnish = by(&Game4::furnishWashroom), .left = "f1"}});
+  // clang-format off
+  navigation().addCloseUps("f2", {
+    // view hotspot furnishing                closed by
+    {"f9",  "m23",  cloth,                    {vars.cloth_taken}},
+    {"f15", "m22",  bottle,                   {vars.bottle_taken}},
+    {"f18", "m24",  lamp1,                    {vars.devils_used}},
+    {"f19", "m26",  lamp2,                    {vars.devils_used}},
+    {"f22", "m25",  arrowLock,                {vars.round_taken1}},
+    {"f23", "m27",  by(&Game4::furnishTap),   {vars.ghost_used}},
+    {"f24", "m28",  by(&Game4::furnishBasin), {vars.ghost_used}},
   });
+  // clang-format on
 }
 
 void Game4::furnishWashroom(Clip& view) {
   furnish(view["bt1"], PickUp{Item::MopStick, vars.mobstick_taken});
   furnish(view["bt2"], PickUp{Item::ClothStick, vars.clothstick_taken});
+  // The bottle and the cloth, seen from afar.
   view["ff"].setVisible(!vars.bottle_taken);
   view["ct"].setVisible(!vars.cloth_taken);
 
-  furnish(view["tapCopy"], DisplayCopy{{{vars.tap_closed, 29}}});
+  furnish(view["tapCopy"], DisplayCopy{.states = {{vars.tap_closed, 29}}});
   view["sludge"].setVisible(!vars.mobstick_hitted);
-  furnish(view["cabinetCopy"], DisplayCopy{{{vars.arrows_used, 2}}, {{"pt1", vars.round_taken1}}});
-  furnish(view["lamp1Copy"], DisplayCopy{{{vars.lamp_clicked1, 2}}});
-  furnish(view["lamp2Copy"], DisplayCopy{{{vars.lamp_clicked2, 2}}});
+  furnish(view["cabinetCopy"],
+          DisplayCopy{.states = {{vars.arrows_used, 2}}, .rewards = {{"pt1", vars.round_taken1}}});
+  furnish(view["lamp1Copy"], DisplayCopy{.states = {{vars.lamp_clicked1, 2}}});
+  furnish(view["lamp2Copy"], DisplayCopy{.states = {{vars.lamp_clicked2, 2}}});
 }
 
 void Game4::furnishTap(Clip& view) {

@@ -1,8 +1,8 @@
-#include "escape_frame/objects/timed_target.h"
+#include "games/Game2/timed_target.h"
 
 #include "escape_frame/game_base.h"
 
-namespace nightlatch {
+namespace nightlatch::game2 {
 namespace {
 
 constexpr int kResting = 1;
@@ -74,7 +74,7 @@ class Creature {
     creature_.stop();
     creature_.hide();
     const int last = death_.frameCount();
-    const Plays dying{2, last, last};
+    const Plays dying{.lockAt = 2, .unlockAt = last, .restAt = last};
     script(death_, dying);
     death_.onFrame(last - 1, [this] { game_.bar().settle(rules_.takes); });
     death_.show();
@@ -94,4 +94,4 @@ void TimedTarget::install(ViewObject& room) const {
   room.clip().attach<Creature>(room.clip(), *this);
 }
 
-}  // namespace nightlatch
+}  // namespace nightlatch::game2

@@ -1,11 +1,11 @@
-#include "escape_frame/puzzles/free_swap_puzzle.h"
+#include "games/Game2/free_swap_puzzle.h"
 
 #include <utility>
 
 #include "escape_frame/game_base.h"
 #include "platform/display/hit_test.h"
 
-namespace nightlatch {
+namespace nightlatch::game2 {
 namespace {
 
 constexpr Duration kExchangeTime = 200ms;
@@ -30,6 +30,7 @@ class Board {
     return **tile;
   }
 
+  /// A tap on a cell.
   void swap_fun(const Clip& cell) {
     GameBase& game = GameBase::of(clip_);
     game.playSound(game.design().sounds.tile);
@@ -38,7 +39,10 @@ class Board {
     tile.setGlow(Glow{.strength = 3});
     if (chosen_ == nullptr) {
       chosen_ = &tile;
-    } else if (Clip& first = *std::exchange(chosen_, nullptr); &first == &tile) {
+      return;
+    }
+    Clip& first = *std::exchange(chosen_, nullptr);
+    if (&first == &tile) {
       tile.setGlow(std::nullopt);
     } else {
       exchange(first, tile);
@@ -72,8 +76,7 @@ class Board {
 }  // namespace
 
 void FreeSwapPuzzle::install(ViewObject& object) const {
-  object.await(opening.solved, opening.plays,
-               [*this, &clip = object.clip()] { clip["hit1"].attach<Board>(clip, *this); });
+  opening.install<Board>(object, "hit1", *this);
 }
 
-}  // namespace nightlatch
+}  // namespace nightlatch::game2

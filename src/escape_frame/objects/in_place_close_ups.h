@@ -1,0 +1,56 @@
+#pragma once
+
+#include "escape_frame/objects/view_object.h"
+
+namespace nightlatch {
+
+/// The close-ups that open inside the view shown, without leaving it. Spot n is the room's child
+/// "m" and n, whose frame 1 is its look in the room. At most one is open, and one that was saved
+/// open opens again. A form says which spots are live, and what is tapped to open them.
+class InPlaceCloseUps {
+ public:
+  static constexpr int kOpenFrame = 2;
+
+  virtual ~InPlaceCloseUps() = default;
+
+  Clip& closeUp(int spot) const { return room_[numbered("m", spot)]; }
+  /// The button that closes them.
+  Clip& downButton() const { return downButton_; }
+
+  /// Arms the spots that are live now.
+  void MoveFun1();
+  /// Closes the open one on the player's request; all go back to their look in the room.
+  void endFun();
+  /// Closes one that has finished its task; it plays on in the room.
+  void endFun1();
+
+ protected:
+  /// They serve the view shown for as long as `room` lives. The game's `Down_btn` closes them,
+  /// unless they bring a button of their own.
+  InPlaceCloseUps(Clip& room, int count, Duration openingDelay, Clip* ownDownButton);
+
+  Clip& room() const { return room_; }
+  /// Records that none is open.
+  void forgetOpenSpot();
+
+ private:
+  virtual bool live(int spot) const = 0;
+  virtual bool reopensOnResume(int spot) const { return live(spot); }
+  virtual Clip& opener(int spot) const = 0;
+  virtual void showArmed(Clip& /*opener*/, bool /*armed*/) const {}
+  virtual FrameRef openFrame(int /*spot*/) const { return kOpenFrame; }
+
+  void setUp();
+  void setArmed(int spot, bool armed);
+  void open(int spot);
+  /// Shows a close-up open, above everything else in the room.
+  void setFun(int spot);
+
+  Clip& room_;
+  GameBase& game_;
+  Clip& downButton_;
+  int count_;
+  Duration openingDelay_;
+};
+
+}  // namespace nightlatch
