@@ -57,9 +57,12 @@ class Toy : public FrameA {
         view["oneTap"],
         ButtonOrderLock{
             "m", 3, {{1, 2, 3}, {3, 1, 2}}, {{}, vars.oneTap_solved, kOpens}, Feedback::OneTap});
-    furnish(
-        view["stepping"],
-        ButtonOrderLock{"m", 3, {{2, 2, 1}}, {{}, vars.stepping_solved, kOpens}, Feedback::Glow});
+    furnish(view["stepping"],
+            ButtonOrderLock{.stem = "m",
+                            .count = 3,
+                            .answers = {{2, 2, 1}},
+                            .opening = {.solved = vars.stepping_solved, .plays = jumpTo(4)},
+                            .feedback = Feedback::Glow});
 
     Clip& button = ViewWrapper{.closeDelay = 200ms}.arm(view);
     CloseUpHub& hub = CloseUpHub::on(
@@ -154,6 +157,8 @@ TEST_F(FormsTest, SteppingButtonsGlowForAMomentEach) {
   EXPECT_FALSE(key("stepping", 2).glow());
   tapRow("stepping", {1});
   EXPECT_TRUE(flag("stepping_solved"));
+  wait(300ms);
+  EXPECT_FALSE(inputLocked()) << "an opening that only jumps has no frame to unlock on";
 
   killAndReturn();
   tapRow("stepping", {1, 2, 2, 1});

@@ -82,6 +82,10 @@ TEST_F(SavesTest, AbsentKeysTakeTheirNewGameValues) {
   background();
   EXPECT_EQ(saved(), expected);
   EXPECT_EQ(number("timeCnt"), 480);
+
+  // With it they are, whatever the list says.
+  ASSERT_EQ(returnWith({{"lastFrame", 5}, {"EyeCount", 2}}), Entry::Continued);
+  EXPECT_THAT(game().record().array, ElementsAre(7));
 }
 
 TEST_F(SavesTest, ResumingReplacesAScoreClockThatRunsAlready) {

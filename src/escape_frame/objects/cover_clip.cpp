@@ -21,7 +21,8 @@ void CoverClip::install(ViewObject& object) const {
     armForOneTap(clip[area], [*this, &clip] {
       opened = true;
       perform(clip, prelude, plays);
-      if (!flourish.empty()) playHint(clip[flourish]);
+      // A later step that is done already will have sent it past the open look.
+      if (!flourish.empty() && clip.frame() <= plays.restAt) playHint(clip[flourish]);
     });
   });
   object.follow(plays);

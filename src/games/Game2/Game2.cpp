@@ -3,6 +3,13 @@
 #include "escape_frame/kinds.h"
 
 namespace nightlatch::game2 {
+namespace {
+
+GameDesign::Sounds sounds() {
+  return {.pickUp = "object", .slot = "", .use = "", .move = "button", .tile = "numtext"};
+}
+
+}  // namespace
 
 Game2::Game2(GameHost host)
     : FrameB(std::move(host),
@@ -10,14 +17,7 @@ Game2::Game2(GameHost host)
               .store = "murken",
               .total = Item::Count,
               .scroller = InventoryScroller{.pages = 5},
-              .sounds =
-                  {
-                      .pickUp = "object",
-                      .slot = "",
-                      .use = "",
-                      .move = "button",
-                      .tile = "numtext",
-                  },
+              .sounds = sounds(),
               .moveDelay = 10ms,
               .downDelay = 100ms,
               .newGameUnmutes = true},

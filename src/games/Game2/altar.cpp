@@ -84,12 +84,8 @@ PickUp fire(bool& taken, int nextStage) {
 void Game2::furnishAltar(Clip& view) {
   Clip& altar = view["altar"];
   altar.attach<Offerings>(altar, vars);
-  furnish(altar,                                          //
-          shot(vars.arrow1_hit, 2), fire(vars.fire1, 3),  //
-
-          shot(vars.arrow2_hit, 4), fire(vars.fire2, 5),  //
-
-          From{kBroomStage},
+  furnish(altar, shot(vars.arrow1_hit, 2), fire(vars.fire1, 3), shot(vars.arrow2_hit, 4),
+          fire(vars.fire2, 5), From{kBroomStage},
           ItemTarget{.area = "w1",
                      .takes = Item::Broom,
                      .used = vars.broom_hit,

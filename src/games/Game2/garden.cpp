@@ -57,8 +57,7 @@ void Game2::furnishGarden(Clip& view) {
             CoverClip{"click", vars.click19, {2, 60, 61}}, OnFrame{60, [this] { returnVial(); }},
             OpensHotspots{61});
   };
-  furnish(view["vialPlace"],  //
-          vialPlace(vars.vil2_hit), OnFrame{2, furnishReveal});
+  furnish(view["vialPlace"], vialPlace(vars.vil2_hit), OnFrame{2, furnishReveal});
 
   furnishGardenCopies(view);
 }
@@ -88,13 +87,12 @@ void Game2::furnishDigSpot(Clip& view) {
                      .plays = {2, 19, 20},
                      .needs = {vars.feather2_taken}},
           PickUp{Item::Bone1, vars.bone1_taken, "bone1"});
-  furnish(
-      view["lock"],  //
-      StateClip{{vars.num8135, "a3"}}, LooseCover{"click", jumpTo(2)},
-      DialLock{
-          .answer = digits("8135"),
-          .opening = {.needs = {vars.feather_hit}, .solved = vars.num8135, .plays = {3, 9, 10}}},
-      PickUp{Item::Cross, vars.cross_taken, "cross"});
+  const DialLock dials{
+      .answer = digits("8135"),
+      .opening = {.needs = {vars.feather_hit}, .solved = vars.num8135, .plays = {3, 9, 10}}};
+  furnish(view["lock"],  //
+          StateClip{{vars.num8135, "a3"}}, LooseCover{"click", jumpTo(2)}, dials,
+          PickUp{Item::Cross, vars.cross_taken, "cross"});
 }
 
 void Game2::furnishNest(Clip& view) {

@@ -73,20 +73,19 @@ void Game2::furnishColourLock(Clip& view) {
   // The dials cover the feather, so the cover shuts again until it has been taken.
   Clip& feather = view["feather4"];
   furnish(feather, PickUp{Item::Feather4, vars.feather4_taken});
-  furnish(
-      view["lock"],  //
-      StateClip{{vars.colordone, "a3"}},
-      CoverClip{.area = "click",
-                .opened = vars.click10,
-                .plays = jumpTo(2),
-                .staysOpenOnce = {vars.feather4_taken},
-                .flourish = "shutter"},
-      DialLock{
-          .answer = {3, 4, 5, 2, 1},
-          .opening = {.needs = {vars.colorknow}, .solved = vars.colordone, .plays = {3, 9, 10}}},
-      OnFrame{2, [&feather] { feather.hide(); }},
-      OnFrame{3, [this, &feather] { feather.setVisible(!vars.feather4_taken); }},
-      PickUp{Item::Vial, vars.vil_taken, "vil"});
+  const DialLock dials{
+      .answer = {3, 4, 5, 2, 1},
+      .opening = {.needs = {vars.colorknow}, .solved = vars.colordone, .plays = {3, 9, 10}}};
+  furnish(view["lock"],  //
+          StateClip{{vars.colordone, "a3"}},
+          CoverClip{.area = "click",
+                    .opened = vars.click10,
+                    .plays = jumpTo(2),
+                    .staysOpenOnce = {vars.feather4_taken},
+                    .flourish = "shutter"},
+          dials, OnFrame{2, [&feather] { feather.hide(); }},
+          OnFrame{3, [this, &feather] { feather.setVisible(!vars.feather4_taken); }},
+          PickUp{Item::Vial, vars.vil_taken, "vil"});
 }
 
 }  // namespace nightlatch::game2

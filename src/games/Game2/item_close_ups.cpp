@@ -6,12 +6,13 @@
 namespace nightlatch::game2 {
 
 void Game2::addItemCloseUps() {
-  const Furnish ham = holding(
-      "content", ItemTarget{"w1", Item::Hammer, vars.hams_hit, {2, 4, 5}},
-      PickUp{Item::HamPieces, vars.hams_taken, "hams", itemCloseUps().finishing(Item::Ham)});
+  const Action hamIsSpent = itemCloseUps().finishing(Item::Ham);
+  const Furnish ham = holding("content", ItemTarget{"w1", Item::Hammer, vars.hams_hit, {2, 4, 5}},
+                              PickUp{Item::HamPieces, vars.hams_taken, "hams", hamIsSpent});
+  const Action pumpkinIsSpent = itemCloseUps().finishing(Item::Pumpkin);
   const Furnish pumpkin =
       holding("content", ItemTarget{"w1", Item::HamPieces, vars.hams1_hit, {2, 14, 15}},
-              PickUp{Item::Ball, vars.ball2, "pt", itemCloseUps().finishing(Item::Pumpkin)});
+              PickUp{Item::Ball, vars.ball2, "pt", pumpkinIsSpent});
 
   itemCloseUps().add({
       {.item = Item::Ham, .frame = 2, .furnish = ham},

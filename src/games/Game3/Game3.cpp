@@ -3,9 +3,15 @@
 #include "escape_frame/kinds.h"
 
 namespace nightlatch::game3 {
+namespace {
+
+/// The art has four more than there are items.
+constexpr int kSlots = 26;
+
+}  // namespace
 
 Game3::Game3(GameHost host)
-    : FrameB(std::move(host), {.library = "Game3", .store = "murkoon", .total = 26},
+    : FrameB(std::move(host), {.library = "Game3", .store = "murkoon", .total = kSlots},
              std::make_unique<MyVar3>(), Landing{.pause = 50ms}) {
   navigation().addRooms({
       {.label = "main", .furnish = by(&Game3::furnishGate), .right = "f1"},

@@ -43,16 +43,15 @@ void Game3::furnishCauldronYard(Clip& view) {
       closeUps.MoveFun1();
     });
   };
-  furnish(
-      rock, StateClip{{vars.puzzle_solved, 45}},
-      ItemTarget{.area = "w2",
-                 .takes = Item::FiredBowl,
-                 .used = vars.fired_bowl_hitted,
-                 .plays = {2, 28, 29},
-                 .hint = "tft"},
-      OnFrame{"s2", armFirstTap}, From{"c1"},
-      TwinPieceMaze{.opening = {.solved = vars.puzzle_solved, .plays = {31, 44, 45}, .pause = 0ms}},
-      ClosesItself{44}, PickUp{Item::Sword, vars.sword_taken, "s2"});
+  const Opening mazeOpens{.solved = vars.puzzle_solved, .plays = {31, 44, 45}, .pause = 0ms};
+  furnish(rock, StateClip{{vars.puzzle_solved, 45}},
+          ItemTarget{.area = "w2",
+                     .takes = Item::FiredBowl,
+                     .used = vars.fired_bowl_hitted,
+                     .plays = {2, 28, 29},
+                     .hint = "tft"},
+          OnFrame{"s2", armFirstTap}, From{"c1"}, TwinPieceMaze{mazeOpens}, ClosesItself{44},
+          PickUp{Item::Sword, vars.sword_taken, "s2"});
 }
 
 void Game3::furnishCauldronYardCloseUps(Clip& room) {

@@ -6,12 +6,11 @@
 namespace nightlatch::game4 {
 
 void Game4::addDoorRoom() {
-  const Furnish facesLock = holding(
-      "lock",
-      DialLock{
-          .answer = {2, 4, 1, 3},
-          .opening = {.needs = {vars.faces_seen}, .solved = vars.faces_used, .plays = {2, 7, 8}}},
-      PickUp{Item::Knife, vars.knife_taken, "pt1"});
+  const DialLock facesDials{
+      .answer = {2, 4, 1, 3},
+      .opening = {.needs = {vars.faces_seen}, .solved = vars.faces_used, .plays = {2, 7, 8}}};
+  const Furnish facesLock =
+      holding("lock", facesDials, PickUp{Item::Knife, vars.knife_taken, "pt1"});
   const Furnish pumpkin2 = holding("pk2", ClueView{2, vars.pumkin_seen2});
   const Furnish pumpkin3 = holding("pk3", ClueView{2, vars.pumkin_seen3});
   const Furnish bone = holding("pts2", PickUp{Item::Bone, vars.bone_taken});
@@ -22,13 +21,12 @@ void Game4::addDoorRoom() {
   const Furnish bottleStand =
       holding("bts", From{2}, CoverClip{"w1", vars.bottle_clicked, {3, 85, 86}},
               ClueView{87, vars.num_5624_seen});
+  const DialLock letterDials{.answer = letters("GHOST"),
+                             .opening = {.needs = {vars.ghost_seen1, vars.ghost_seen2},
+                                         .solved = vars.ghost_used,
+                                         .plays = {2, 8, 9}}};
   const Furnish letterLock =
-      holding("lock",
-              DialLock{.answer = letters("GHOST"),
-                       .opening = {.needs = {vars.ghost_seen1, vars.ghost_seen2},
-                                   .solved = vars.ghost_used,
-                                   .plays = {2, 8, 9}}},
-              PickUp{Item::Round2, vars.round_taken2, "pt1"});
+      holding("lock", letterDials, PickUp{Item::Round2, vars.round_taken2, "pt1"});
   const Furnish book = revealing("book", vars.book_clicked, vars.book_num_seen);
   const Furnish plusLock =
       holding("svs", From{"pp"}, CoverClip{"w1", vars.plus_clicked, {7, 12, 13}},
@@ -62,7 +60,7 @@ void Game4::furnishDoorRoom(Clip& view) {
   furnish(view["cobweb2"], CoverClip{"w1", vars.web_clicked1, {2, 9, 10}}, OpensHotspots{9},
           LetsTapsThrough{10});
 
-  // `kdx` is the door, and `bb` the copy of the plus lock beside it.
+  // `bb` is the copy of the plus lock. Its keeper `sk` goes when the door `kdx` swings open.
   furnish(view["kdx"], OnFrame{17, [&view] { view["bb.sk"].hide(); }});
   furnish(view["bb"], DisplayCopy{.states = {{vars.plus_clicked, 13}, {vars.plus_hitted, "pp"}},
                                   .rewards = {{"pt1", vars.key_taken}}});

@@ -36,32 +36,29 @@ void Game4::addHall() {
   const Furnish pumpkin = holding("pk1", ClueView{2, vars.pumkin_seen1});
   const Furnish rack = holding("rack", CoverClip{"w1", vars.rack_clicked2, {2, 12, 13}},
                                PickUp{Item::Bone1, vars.bone_taken1, "nn"});
-  const Furnish skullLock = holding("lock",
-                                    DialLock{.answer = {1, 4, 2, 3},
-                                             .opening = {.needs = {vars.skull_symbols_seen},
-                                                         .solved = vars.skull_symbols_used,
-                                                         .plays = {2, 8, 9}}},
-                                    PickUp{Item::Bone3, vars.bone_taken3, "pt1"});
-  const Furnish pumpkinBox = holding(
-      "fpx", From{"ss"},
-      DialLock{.answer = {4, 6, 3},
-               .opening = {.needs = {vars.pumkin_seen1, vars.pumkin_seen2, vars.pumkin_seen3},
-                           .solved = vars.pumkin_used,
-                           .plays = {16, 22, 23}}},
-      PickUp{Item::Round3, vars.round_taken3, "nn"});
-  const Furnish numberLock = holding("lock",
-                                     DialLock{.answer = digits("5624"),
-                                              .opening = {.needs = {vars.num_5624_seen},
-                                                          .solved = vars.num_5624_used,
-                                                          .plays = {2, 8, 9}}},
-                                     PickUp{Item::Axe, vars.axe_taken, "pt1"});
+  const DialLock skullDials{.answer = {1, 4, 2, 3},
+                            .opening = {.needs = {vars.skull_symbols_seen},
+                                        .solved = vars.skull_symbols_used,
+                                        .plays = {2, 8, 9}}};
+  const Furnish skullLock =
+      holding("lock", skullDials, PickUp{Item::Bone3, vars.bone_taken3, "pt1"});
+  const DialLock pumpkinDials{
+      .answer = {4, 6, 3},
+      .opening = {.needs = {vars.pumkin_seen1, vars.pumkin_seen2, vars.pumkin_seen3},
+                  .solved = vars.pumkin_used,
+                  .plays = {16, 22, 23}}};
+  const Furnish pumpkinBox =
+      holding("fpx", From{"ss"}, pumpkinDials, PickUp{Item::Round3, vars.round_taken3, "nn"});
+  const DialLock numberDials{
+      .answer = digits("5624"),
+      .opening = {.needs = {vars.num_5624_seen}, .solved = vars.num_5624_used, .plays = {2, 8, 9}}};
+  const Furnish numberLock = holding("lock", numberDials, PickUp{Item::Axe, vars.axe_taken, "pt1"});
+  const DialLock devilDials{.answer = {2, 3, 4, 1},
+                            .opening = {.needs = {vars.devil_seen1, vars.devil_seen2},
+                                        .solved = vars.devils_used,
+                                        .plays = {2, 8, 9}}};
   const Furnish devilLock =
-      holding("lock",
-              DialLock{.answer = {2, 3, 4, 1},
-                       .opening = {.needs = {vars.devil_seen1, vars.devil_seen2},
-                                   .solved = vars.devils_used,
-                                   .plays = {2, 8, 9}}},
-              PickUp{Item::Button, vars.btn_taken, "pt1"});
+      holding("lock", devilDials, PickUp{Item::Button, vars.btn_taken, "pt1"});
   const Furnish plate = holding("rtx", From{8}, PickUp{Item::Plus, vars.plus_taken, "pt1"});
   const Furnish television = holding("tv", From{4}, CoverClip{"w1", vars.btn_clicked, jumpTo(5)},
                                      ClueView{5, vars.arrows_seen}, Loops{24});

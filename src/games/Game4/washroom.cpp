@@ -10,12 +10,11 @@ void Game4::addWashroom() {
   const Furnish bottle = holding("bf", PickUp{Item::Bottle, vars.bottle_taken});
   const Furnish lamp1 = revealing("lamp", vars.lamp_clicked1, vars.devil_seen1);
   const Furnish lamp2 = revealing("lamp", vars.lamp_clicked2, vars.devil_seen2);
-  const Furnish arrowLock = holding("lock",
-                                    DialLock{.answer = {2, 3, 2, 1},
-                                             .opening = {.needs = {vars.arrows_seen},
-                                                         .solved = vars.arrows_used,
-                                                         .plays = {2, 9, 10}}},
-                                    PickUp{Item::Round1, vars.round_taken1, "pt1"});
+  const DialLock arrowDials{
+      .answer = {2, 3, 2, 1},
+      .opening = {.needs = {vars.arrows_seen}, .solved = vars.arrows_used, .plays = {2, 9, 10}}};
+  const Furnish arrowLock =
+      holding("lock", arrowDials, PickUp{Item::Round1, vars.round_taken1, "pt1"});
 
   navigation().addRooms({{.label = "f2", .furnish = by(&Game4::furnishWashroom), .left = "f1"}});
   // clang-format off

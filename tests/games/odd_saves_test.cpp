@@ -1,0 +1,104 @@
+// Saves that no play could leave, but whose every value passes the checks, played on at random.
+
+#include <random>
+
+#include "games/game_fixture.h"
+
+namespace nightlatch {
+namespace {
+
+using playtest::Entry;
+
+constexpr int kSaves = 300;
+constexpr int kTouches = 150;
+
+/// The middle of everything armed, but for the launcher's buttons.
+void collectTargets(const Clip& clip, std::vector<Point>& targets) {
+  static const Words launchers = words("hm_btn mute_btn walk_btn more_btn rateBtn");
+  if (!clip.visible() || std::ranges::count(launchers, clip.name()) > 0) return;
+  const Point middle = clip.stageBounds().centre();
+  if (clip.armed() && Rect::between({0, 0}, {800, 480}).contains(middle)) targets.push_back(middle);
+  for (const auto& child : clip.children()) collectTargets(*child, targets);
+}
+
+class OddSavesTest : public testing::TestWithParam<int>,
+                     public playtest::BakedArt,
+                     public playtest::Player {
+ public:
+  OddSavesTest() : Player(assets, GetParam()) {
+    enterGame(*this);
+    background();
+    file_ = game().design().store + ".json";
+    fresh_ = Json::parse(session().disk.files.at(file_));
+    slots_ = game().design().total;
+    for (const View& view : game().navigation().views()) {
+      views_.push_back(game().frameNumber(view.label));
+    }
+  }
+
+  /// Any flags, any items and any view; now and then with a close-up open.
+  Json oddSave() {
+    Json save = fresh_;
+    const int tenths = below(11);
+    for (Json& value : save) {
+      if (value.is_boolean()) value = below(10) < tenths;
+    }
+    for (int item = 1, last = below(slots_ + 1); item <= last; ++item) {
+      if (below(10) < tenths) save["array"].push_back(item);
+    }
+    save["lastFrame"] = anyOf(views_);
+    if (below(3) == 0) save["TopCount"] = below(6);
+    if (below(3) == 0) save["clueArr"] = {2, ""};
+    return save;
+  }
+
+  Entry returnWith(const Json& save) {
+    session().disk.files[file_] = save.dump();
+    restart();
+    return enterGame(*this);
+  }
+
+  void touchAnything() {
+    std::vector<Point> targets;
+    collectTargets(game(), targets);
+    press(anyOf(targets));
+    if (below(4) == 0) slideTo(anyOf(targets), 50ms);
+    release();
+    if (below(2) == 0) waitForInput();
+  }
+
+ private:
+  int below(std::size_t bound) { return static_cast<int>(random_() % bound); }
+  template <class T>
+  T anyOf(const std::vector<T>& choices) {
+    return choices[below(choices.size())];
+  }
+
+  std::mt19937 random_;
+  std::string file_;
+  Json fresh_;
+  int slots_ = 0;
+  std::vector<int> views_;
+};
+
+TEST_P(OddSavesTest, NeitherThrowNorLeaveInputOffNorSpoilTheNextSave) {
+  int resumed = 0;
+  for (int round = 0; round < kSaves; ++round) {
+    const Json save = oddSave();
+    SCOPED_TRACE(save.dump());
+    if (returnWith(save) != Entry::Continued) continue;
+    ++resumed;
+    for (int touch = 0; touch < kTouches && inPlay(); ++touch) ASSERT_NO_THROW(touchAnything());
+    ASSERT_NO_THROW(waitForInput());
+    if (!inPlay()) continue;
+    background();
+    restart();
+    ASSERT_EQ(enterGame(*this), Entry::Continued);
+  }
+  EXPECT_GT(resumed, kSaves / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4));
+
+}  // namespace
+}  // namespace nightlatch
