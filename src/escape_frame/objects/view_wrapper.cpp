@@ -7,7 +7,7 @@ namespace nightlatch {
 Clip& ViewWrapper::arm(Clip& wrapper) const {
   Clip& button = wrapper["Down_btn"];
   button.hide();
-  button.arm(Gesture::Click, [*this, &button, &game = GameBase::of(wrapper)] {
+  button.arm(Gesture::Click, [*this, &game = GameBase::of(wrapper)] {
     if (forgetsAtClick) game.record().TopCount = 0;
     game.afterLockedDelay(closeDelay, [&game] { game.navigation().closeUps().endFun(); });
   });
