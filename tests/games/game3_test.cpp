@@ -266,6 +266,8 @@ TEST_F(Game3Test, TheRecipeListsWhatIsStillWanted) {
   killAndReturn();
   use(Item::Fish, "view.dor.feeding.cc");
   EXPECT_THAT(recipe(), ElementsAre("Throw", "Insect", "Rat", "", ""));
+  EXPECT_TRUE(clip("view.dor.feeding.chalk.spider").visible());
+  EXPECT_FALSE(clip("view.dor.feeding.chalk.rat").visible());
   EXPECT_TRUE(holds(Item::Fish));
 
   playThrough("rat_hitted");

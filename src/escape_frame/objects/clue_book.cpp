@@ -48,6 +48,9 @@ class Book {
     book_["ftn"].show();
     book_["w1"].setVisible(pageCount() >= 1);
     book_["w2"].setVisible(pageCount() >= 2);
+    // Where the art has an emblem for each page, the button shows that of the newest.
+    Clip* emblem = book_.find("w1.emblem");
+    if (emblem && pageCount() >= 1) emblem->gotoAndStop(record_.clueArr.front());
   }
 
   void turnTo(int index) {

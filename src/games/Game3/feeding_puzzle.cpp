@@ -13,6 +13,7 @@ class Cauldron {
   Cauldron(Clip& puzzle, const FeedingPuzzle& rules)
       : puzzle_(puzzle), game_(GameBase::of(puzzle)), vars_(rules.vars), plays_(rules.plays) {
     list().hide();
+    tickOff();
     offer("c1", vars_.bat_hitted);
     offer("c2", vars_.insect_hitted);
     puzzle_["c3"].hide();
@@ -39,6 +40,15 @@ class Cauldron {
     list().show();
   }
 
+  /// The creatures chalked on its belly are coloured in as it gets them.
+  void tickOff() const {
+    Clip& chalk = puzzle_["chalk"];
+    chalk["bat"].setVisible(vars_.bat_hitted);
+    chalk["insect"].setVisible(vars_.insect_hitted);
+    chalk["spider"].setVisible(vars_.spider_hitted);
+    chalk["rat"].setVisible(vars_.rat_hitted);
+  }
+
   void offer(const char* creature, bool& given) {
     puzzle_[creature].setVisible(!given);
     if (given) return;
@@ -63,6 +73,7 @@ class Cauldron {
 
   void feed(bool& given) {
     given = true;
+    tickOff();
     list().hide();
     playHint(puzzle_["sms"]);
     if (!allSet({vars_.bat_hitted, vars_.insect_hitted, vars_.rat_hitted, vars_.spider_hitted})) {
