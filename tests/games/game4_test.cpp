@@ -232,6 +232,20 @@ TEST_F(Game4Test, HotspotsWaitForTheirWebAndCloseOnlyWhenNothingIsLeft) {
   EXPECT_FALSE(canTap("view.m18"));
 }
 
+TEST_F(Game4Test, ATapTooManyOnTheBackButtonOpensNothing) {
+  playtest::enterGame(*this);
+  play("at f3");
+  const Point back = middleOf("Down_btn");
+  for (const std::string room : {"main", "f1", "f2"}) {
+    play("at " + room);
+    for (const Point off : {Point{-27, -27}, {27, -27}, {0, 0}, {-27, 27}, {27, 27}}) {
+      tapAt({back.x + off.x, back.y + off.y});
+      wait(1s);
+      ASSERT_EQ(game().label(), room);
+    }
+  }
+}
+
 TEST_F(Game4Test, NothingCanBeTappedBetweenTheKeyAndTheFinalPage) {
   playUpTo("key_hitted");
   drop(Item::Key, "view.kdx");
