@@ -36,6 +36,7 @@ class Game2 : public FrameB {
   void furnishTiles(Clip& view);
   void furnishColourLock(Clip& view);
   void furnishAltar(Clip& view);
+  void furnishAltarCopy(Clip& copy);
   void furnishFinalKey(Clip& altar);
   void furnishGrove(Clip& view);
   void furnishHolder(Clip& panel);

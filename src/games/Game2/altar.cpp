@@ -94,6 +94,12 @@ void Game2::furnishAltar(Clip& view) {
           OnFrame{kKeyStage, [this, &altar] { furnishFinalKey(altar); }});
 }
 
+void Game2::furnishAltarCopy(Clip& copy) {
+  furnish(copy, DisplayCopy{.states = {{vars.broom_hit, 2}}});
+  showSockets(copy, offeringSockets(vars), SocketLook::Switches);
+  copy["fire"].setVisible((vars.arrow1_hit && !vars.fire1) || (vars.arrow2_hit && !vars.fire2));
+}
+
 void Game2::furnishFinalKey(Clip& altar) {
   furnish(altar["key"],  //
           StateClip{{vars.broom1_hit, "a3"}}, LockedAnimation{{2, 19, 20}},

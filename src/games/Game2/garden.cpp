@@ -63,6 +63,7 @@ void Game2::furnishGarden(Clip& view) {
 }
 
 void Game2::furnishGardenCopies(Clip& view) {
+  view["feather2Copy"].setVisible(!vars.feather2_taken);
   furnish(view["woodCopy"],
           DisplayCopy{.states = {{vars.wood_hit, "a3"}}, .rewards = {{"egg1", vars.egg1_taken}}});
   furnish(view["shovelCopy"], DisplayCopy{.states = {{vars.shavel_hit, "a3"}},

@@ -56,6 +56,11 @@ void Game2::furnishGraveyard(Clip& view) {
           DisplayCopy{.states = {{vars.colordone, "a3"}}, .rewards = {{"vil", vars.vil_taken}}});
   furnish(view["knifeCopy"],
           DisplayCopy{.states = {{vars.knife2_hit, "a3"}}, .rewards = {{"eye4", vars.eye4_taken}}});
+  furnish(view["coffinCopy"],
+          DisplayCopy{.states = {{vars.click9, 2}}, .rewards = {{"shavel", vars.shavel_taken}}});
+  furnishAltarCopy(view["altarCopy"]);
+  view["feather4Copy"].setVisible(!vars.feather4_taken);
+  view["feather5Copy"].setVisible(!vars.feather5_taken);
 }
 
 void Game2::furnishTiles(Clip& view) {

@@ -77,6 +77,7 @@ void Game2::furnishGrove(Clip& view) {
                             .hitWindows = {{21, 60}},
                             .lastStand = TimedTarget::LastStand{.frame = 40, .reached = vars.cc}});
 
+  view["feather6Copy"].setVisible(!vars.feather6_taken);
   furnish(view["eggCopy"],
           DisplayCopy{.states = {{vars.click15, "a3"}}, .rewards = {{"egg3", vars.egg3_taken}}});
   furnish(view["handCopy"],
