@@ -95,7 +95,8 @@ void Game2::furnishAltar(Clip& view) {
 }
 
 void Game2::furnishAltarCopy(Clip& copy) {
-  furnish(copy, DisplayCopy{.states = {{vars.broom_hit, 2}}});
+  furnish(copy, DisplayCopy{.states = {{vars.broom_hit, 2}},
+                            .rewards = {{"portal", vars.finalkey_taken}}});
   showSockets(copy, offeringSockets(vars), SocketLook::Switches);
   copy["fire"].setVisible((vars.arrow1_hit && !vars.fire1) || (vars.arrow2_hit && !vars.fire2));
 }
