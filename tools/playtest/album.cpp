@@ -71,10 +71,11 @@ void Album::writeContactSheet() {
   Image sheet(kColumns * width + kGap, rows * height + kGap, 0x151222);
   Font font(player_.session().platform().assets.folder() / "DejaVuSerif-Bold.ttf");
   for (int index = 0; const auto& [file, thumbnail] : thumbnails_) {
-    const Point corner(kGap + index % kColumns * width, kGap + index / kColumns * height);
+    const int row = index / kColumns;
+    const Point corner{1.0 * kGap + index % kColumns * width, 1.0 * kGap + row * height};
     paste(sheet, thumbnail, corner);
     paste(sheet, font.set(file, {.size = 14, .colour = 0xF6E9CB}),
-          corner + Point(0, thumbnail.height() + 2));
+          corner + Point{0, thumbnail.height() + 2.0});
     ++index;
   }
   sheet.save(folder_ / "contact-sheet.jpg");

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
-#include <ranges>
+#include <span>
 #include <thread>
 
 #include "playtest/bench.h"
@@ -47,7 +47,8 @@ void soakGame(Assets& assets, const SoakPlan& plan) {
   }
   std::cout << "The last things done with seed " << findings.front().seed << ":\n";
   tell(findings.front().journal);
-  for (const Finding& finding : findings | std::views::take(kFindingsTold)) {
+  for (const Finding& finding :
+       std::span(findings).first(std::min(findings.size(), kFindingsTold))) {
     std::cout << "seed " << finding.seed << ": " << finding.fault << '\n';
   }
   throw Failure(std::to_string(findings.size()) + numbered(" of ", plan.runs) +

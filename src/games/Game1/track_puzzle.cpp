@@ -129,10 +129,10 @@ class Track {
     pieceButton_.setInputEnabled(true);
     if (filled_ == kStones) pieceButton_.disarm();
 
-    Clip& flash = puzzle_["anim"];
-    flash.setPosition(stone.position());
-    flash.gotoAndPlay(2);
-    flash.after(200ms, [&flash] { flash.setX(1500); });
+    Clip& landing = puzzle_["anim"];
+    landing.setPosition(stone.position());
+    landing.gotoAndPlay(2);
+    landing.after(200ms, [&landing] { landing.setX(1500); });
   }
 
   void returnPiece() {
