@@ -5,6 +5,8 @@
 namespace nightlatch {
 namespace {
 
+constexpr double kDimmed = 0.35;
+
 /// A button need only be placed by the art if it is ever shown.
 void showIfPlaced(const Clip& game, std::string_view button, bool visible) {
   if (Clip* clip = visible ? &game[button] : game.find(button)) clip->setVisible(visible);
@@ -49,7 +51,10 @@ void ViewNavigation::arm() {
 
 void ViewNavigation::showControls() {
   hideControls();
-  if (game_.record().HitClip) {
+  const bool closeUpOpen = game_.record().HitClip;
+  // The shut clue book takes no taps during a close-up, so it must not look as if it did.
+  if (Clip* opener = game_.find("book.cc")) opener->setAlpha(closeUpOpen ? kDimmed : 1);
+  if (closeUpOpen) {
     closeUps().downButton().show();
     return;
   }

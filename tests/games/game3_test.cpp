@@ -91,6 +91,11 @@ TEST_F(Game3Test, AnOpenCloseUpShutsOutTheBookAndComesBackAfterAKill) {
   killAndReturn();
   EXPECT_TRUE(isSo("HitClip view.dor.m4@2 view.dor.m4.d1@1"));
   EXPECT_FALSE(canTap("Right_btn") || canTap("next_bg"));
+  EXPECT_LT(clip("book.cc").pose().alpha, 0.5) << "the book looks as dead as it is";
+
+  tap("view.Down_btn");
+  settle();
+  EXPECT_EQ(clip("book.cc").pose().alpha, 1);
 }
 
 TEST_F(Game3Test, RoomsShowWhatHasBeenDoneInTheirCloseUps) {
