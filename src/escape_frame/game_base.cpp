@@ -186,7 +186,7 @@ void GameBase::subtakeInv(int item) {
   }
   playSound(design_.sounds.pickUp);
   beginFlight(item);
-  flyIn(bar_.slot(item), [this] { endFlight(); });
+  flyIn(bar_.slot(item));
 }
 
 void GameBase::spend(int item) { bar_.spend(item); }
@@ -199,13 +199,69 @@ void GameBase::beginFlight(int item) {
   DisabledFunc();
 }
 
-void GameBase::zoom(const Zoom& path, Action shrunk) {
+void GameBase::flyIn(Clip& slot) {
+  const PickUpFlight& flight = design_.flight;
+  if (design_.pickUpSaves) saveAfterEvent();
+  if (flight.seating) setAlong(slot, flight.seating->axis, flight.seating->entry);
+  if (flight.barMove && !flight.barMove->afterZoom) {
+    const PickUpFlight::BarMove& move = *flight.barMove;
+    bar_.content().tween(400ms, tweenAlong(move.axis, move.to, Easing::SineIn));
+  }
+  const Point from = flight.zoom.fromZoomPoint ? flight.zoom.zoomPoint : pointerPosition();
+  zoom(from, flight.zoom.scale, [this] { landAfterZoom(); });
+}
+
+void GameBase::flyInFurtherPiece(int item) {
+  const std::optional<double> scale = design_.flight.furtherPieceScale;
+  if (!scale) {
+    bar_.showCount(item);
+    return;
+  }
+  beginFlight(item);
+  zoom(pointerPosition(), *scale, [this, item] {
+    bar_.showCount(item);
+    endFlight();
+  });
+}
+
+void GameBase::zoom(Point from, double scale, Action shrunk) {
+  const PickUpFlight::Zoom& path = design_.flight.zoom;
   Clip& called = (*this)["called"];
   const auto shrink = [&called, time = path.shrinking, shrunk = std::move(shrunk)] {
     called.tween(time, {.scale = 1}, shrunk);
   };
-  called.setPosition(path.from);
-  called.tween(path.growing, {.x = path.to.x, .y = path.to.y, .scale = path.scale}, shrink);
+  called.setPosition(from);
+  called.tween(path.growing, {.x = path.zoomPoint.x, .y = path.zoomPoint.y, .scale = scale},
+               shrink);
+}
+
+void GameBase::landAfterZoom() {
+  const PickUpFlight& flight = design_.flight;
+  const Action landed = [this] { endFlight(); };
+  if (flight.endPoint) {
+    const Point end = *flight.endPoint;
+    (*this)["called"].tween(300ms, {.x = end.x, .y = end.y, .easing = Easing::SineIn}, landed);
+  } else if (flight.barMove && flight.barMove->afterZoom) {
+    const PickUpFlight::BarMove& move = *flight.barMove;
+    parkCalled();
+    Clip& content = bar_.content();
+    content.tween(400ms, tweenAlong(move.axis, move.to, Easing::SineIn),
+                  [&content, pause = move.pause, landed] { content.after(pause, landed); });
+  } else {
+    landed();
+  }
+}
+
+void GameBase::seatSlot(Clip& slot, Point marker) {
+  const std::optional<PickUpFlight::Seating>& seating = design_.flight.seating;
+  if (!seating) {
+    slot.setPosition(marker);
+    return;
+  }
+  const Axis glide = seating->axis;
+  const Axis across = glide == Axis::Across ? Axis::Down : Axis::Across;
+  setAlong(slot, across, along(marker, across));
+  slot.tween(seating->time, tweenAlong(glide, along(marker, glide)));
 }
 
 void GameBase::parkCalled() { (*this)["called"].setX(kParkedX); }

@@ -12,18 +12,9 @@
 
 namespace nightlatch {
 
-/// The first part of a flight: the item's picture grows on its way, and shrinks again at its end.
-struct Zoom {
-  Point from;
-  Point to;
-  double scale;
-  Duration growing = 500ms;
-  Duration shrinking = 300ms;
-};
-
 /// What every escape-room game is: pages, views, a bar of items, a store, sound and an end.
-/// FrameA, FrameB and FrameC add how an item flies into the bar and how it is used; a game adds
-/// its state record, and says in its constructor which views it has and what stands in them.
+/// TapToUse and DragToUse add how an item is used; a game adds its state record, and says in its
+/// constructor which views it has and what stands in them, and in its design how its bar looks.
 class GameBase : public GameContract {
  public:
   /// The game that a view object stands in.
@@ -82,12 +73,6 @@ class GameBase : public GameContract {
 
   // What the forms of the frame differ in.
 
-  /// Flies `called`, which shows the item, and calls `landed` when the bar is to be laid out.
-  virtual void flyIn(Clip& slot, Action landed) = 0;
-  /// A further piece of a counted item has been taken.
-  virtual void flyInFurtherPiece(int item) { bar_.showCount(item); }
-  /// Takes a slot to its marker when the bar is laid out.
-  virtual void seatSlot(Clip& slot, Point marker) = 0;
   virtual void pressSlot(int item) = 0;
   /// Once for a new or resumed game, when the bar and `panel` have been wired.
   virtual void wireForm() {}
@@ -97,14 +82,7 @@ class GameBase : public GameContract {
   /// What a game adds to the first view of a new or resumed game.
   virtual void onFirstView() {}
 
-  // The parts of a flight.
-
-  /// Plays on `called`, the large picture of the item.
-  void zoom(const Zoom& path, Action shrunk);
-  /// Locks input and shows the item on `called` until the flight is ended.
-  void beginFlight(int item);
-  void endFlight();
-  /// Puts `called` off the stage.
+  /// Puts `called`, the large picture of an item, off the stage.
   void parkCalled();
 
   /// Where the pointer is, or last was.
@@ -115,6 +93,19 @@ class GameBase : public GameContract {
  private:
   friend class InventoryBar;
   friend class ViewNavigation;
+
+  // The flight of a new item, as the design has it.
+
+  /// Locks input and shows the item on `called` until the flight is ended.
+  void beginFlight(int item);
+  void flyIn(Clip& slot);
+  void flyInFurtherPiece(int item);
+  /// `called` grows from `from` on its way to the zoom point, and shrinks there.
+  void zoom(Point from, double scale, Action shrunk);
+  void landAfterZoom();
+  void endFlight();
+  /// Takes a slot to its marker when the bar is laid out.
+  void seatSlot(Clip& slot, Point marker);
 
   void showStartPage();
   bool holdsSavedGame();

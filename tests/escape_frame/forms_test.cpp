@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "escape_frame/frame_a.h"
 #include "escape_frame/kinds.h"
+#include "escape_frame/tap_to_use.h"
 #include "playtest/game_test.h"
 
 namespace nightlatch {
@@ -28,11 +28,11 @@ struct ToyVars : GameRecord {
   SAVED_FLAGS(newest_seen, middle_seen, oldest_seen);
 };
 
-class Toy : public FrameA {
+class Toy : public TapToUse {
  public:
   explicit Toy(GameHost host)
-      : FrameA(std::move(host), {.library = NIGHTLATCH_TOY_DIR, .store = "Toy", .total = kGem},
-               std::make_unique<ToyVars>()) {
+      : TapToUse(std::move(host), {.library = NIGHTLATCH_TOY_DIR, .store = "Toy", .total = kGem},
+                 std::make_unique<ToyVars>()) {
     navigation().addRooms({{"main", by(&Toy::furnishMain)}});
   }
 

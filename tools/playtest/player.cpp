@@ -179,12 +179,14 @@ std::string Player::bringIntoView(int item) {
     settle();
     const Point middle = clip(slot).stageBounds().centre();
     if (reaches(middle, clip(slot))) return slot;
-    if (!game().design().scroller || before == middle) {
+    const BarDesign& bar = game().design().bar;
+    if (bar.scroller.buttons.empty() || before == middle) {
       throw Failure(numbered("item ", item) + " cannot be brought into view");
     }
     before = middle;
-    const bool ahead = middle.x > clip("pannals.window").stageBounds().centre().x;
-    tap(ahead ? "pannals.mov_up1" : "pannals.mov_dwn");
+    const bool ahead =
+        along(middle, bar.axis) > along(clip("pannals.window").stageBounds().centre(), bar.axis);
+    tap("pannals." + (ahead ? bar.scroller.onwards() : bar.scroller.back()).name);
   }
 }
 

@@ -1,7 +1,5 @@
 #include "escape_frame/inventory/inventory_bar.h"
 
-#include <cmath>
-
 #include "escape_frame/game_base.h"
 
 namespace nightlatch {
@@ -40,9 +38,8 @@ void InventoryBar::open() {
       game_.pressSlot(item);
     });
   }
-  if (game_.design().scroller) {
-    game_["pannals.mov_up1"].arm(Gesture::Press, [this] { scrollBy(+1); });
-    game_["pannals.mov_dwn"].arm(Gesture::Press, [this] { scrollBy(-1); });
+  for (const ScrollButton& button : game_.design().bar.scroller.buttons) {
+    game_["pannals"][button.name].arm(button.gesture, [this, &button] { scroll(button); });
   }
 }
 
@@ -53,13 +50,14 @@ void InventoryBar::funloop() {
   }
 }
 
-void InventoryBar::scrollBy(int pages) {
-  const InventoryScroller& scroller = *game_.design().scroller;
-  const int page = static_cast<int>(std::lround(-content().x() / scroller.step)) + pages;
-  if (page < 0 || page >= scroller.pages) return;
+void InventoryBar::scroll(const ScrollButton& button) {
+  const Axis axis = game_.design().bar.axis;
+  const double from = along(content(), axis);
+  if (button.by < 0 ? from <= button.limit : from >= button.limit) return;
   game_.DisabledFunc();
   moving_ = true;
-  content().tween(scroller.time, {.x = -page * scroller.step}, [this] {
+  const Duration time = game_.design().bar.scroller.time;
+  content().tween(time, tweenAlong(axis, from + button.by), [this] {
     moving_ = false;
     game_.EnabledFunc();
   });

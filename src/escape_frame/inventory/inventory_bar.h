@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "escape_frame/game_design.h"
 #include "escape_frame/state_record.h"
 #include "platform/display/clip.h"
 
@@ -70,7 +71,7 @@ class InventoryBar {
 
  private:
   Point marker(std::size_t place) const;
-  void scrollBy(int pages);
+  void scroll(const ScrollButton& button);
 
   GameBase& game_;
   std::map<int, CountedItem> counted_;

@@ -5,13 +5,13 @@
 namespace nightlatch::game1 {
 
 Game1::Game1(GameHost host)
-    : FrameA(std::move(host),
-             {.library = "Game1",
-              .store = "Pindle",
-              .total = Item::Count,
-              .scroller = InventoryScroller{.pages = 3},
-              .finalPageDelay = 0ms},
-             std::make_unique<MyVar1>()) {
+    : TapToUse(std::move(host),
+               {.library = "Game1",
+                .store = "Pindle",
+                .total = Item::Count,
+                .bar = {.scroller = InventoryScroller::byPages(3)},
+                .finalPageDelay = 0ms},
+               std::make_unique<MyVar1>()) {
   navigation().addRooms({
       {.label = "main",
        .furnish = by(&Game1::furnishAntechamber),

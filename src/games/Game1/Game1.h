@@ -1,12 +1,12 @@
 #pragma once
 
-#include "escape_frame/frame_a.h"
+#include "escape_frame/tap_to_use.h"
 #include "games/Game1/MyVar1.h"
 
 namespace nightlatch::game1 {
 
 /// The Watcher's Vault: three rooms of a tomb, in a row.
-class Game1 : public FrameA {
+class Game1 : public TapToUse {
  public:
   explicit Game1(GameHost host);
 

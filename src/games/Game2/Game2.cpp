@@ -12,16 +12,18 @@ GameDesign::Sounds sounds() {
 }  // namespace
 
 Game2::Game2(GameHost host)
-    : FrameB(std::move(host),
-             {.library = "Game2",
-              .store = "murken",
-              .total = Item::Count,
-              .scroller = InventoryScroller{.pages = 5},
-              .sounds = sounds(),
-              .moveDelay = 10ms,
-              .downDelay = 100ms,
-              .newGameUnmutes = true},
-             std::make_unique<MyVar2>(), Landing{.contentY = -590.1}) {
+    : TapToUse(std::move(host),
+               {.library = "Game2",
+                .store = "murken",
+                .total = Item::Count,
+                .bar = {.scroller = InventoryScroller::byPages(5)},
+                .flight = PickUpFlight::riseFromBelow(-590.1),
+                .selectedUnderItsCloseUp = false,
+                .sounds = sounds(),
+                .moveDelay = 10ms,
+                .downDelay = 100ms,
+                .newGameUnmutes = true},
+               std::make_unique<MyVar2>()) {
   addGarden();
   addShed();
   addGraveyard();

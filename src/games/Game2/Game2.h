@@ -1,6 +1,6 @@
 #pragma once
 
-#include "escape_frame/frame_b.h"
+#include "escape_frame/tap_to_use.h"
 #include "escape_frame/inventory/holder_item.h"
 #include "escape_frame/objects/item_target.h"
 #include "games/Game2/MyVar2.h"
@@ -8,7 +8,7 @@
 namespace nightlatch::game2 {
 
 /// The Witch's Garden: four rooms in a row, each with close-ups of its own.
-class Game2 : public FrameB {
+class Game2 : public TapToUse {
  public:
   explicit Game2(GameHost host);
 

@@ -11,8 +11,13 @@ constexpr int kSlots = 26;
 }  // namespace
 
 Game3::Game3(GameHost host)
-    : FrameB(std::move(host), {.library = "Game3", .store = "murkoon", .total = kSlots},
-             std::make_unique<MyVar3>(), Landing{.pause = 50ms}) {
+    : TapToUse(std::move(host),
+               {.library = "Game3",
+                .store = "murkoon",
+                .total = kSlots,
+                .flight = PickUpFlight::riseFromBelow(0, 50ms),
+                .selectedUnderItsCloseUp = false},
+               std::make_unique<MyVar3>()) {
   navigation().addRooms({
       {.label = "main", .furnish = by(&Game3::furnishGate), .right = "f1"},
       {.label = "f1", .furnish = by(&Game3::furnishCauldronYard), .right = "f2", .back = "main"},

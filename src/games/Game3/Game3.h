@@ -1,12 +1,12 @@
 #pragma once
 
-#include "escape_frame/frame_b.h"
+#include "escape_frame/tap_to_use.h"
 #include "games/Game3/MyVar3.h"
 
 namespace nightlatch::game3 {
 
 /// Black Cat Yard: three rooms in a row, each with five objects that open in place.
-class Game3 : public FrameB {
+class Game3 : public TapToUse {
  public:
   explicit Game3(GameHost host);
 

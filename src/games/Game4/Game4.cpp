@@ -10,12 +10,14 @@ constexpr int kBonePanel = 2;
 }  // namespace
 
 Game4::Game4(GameHost host)
-    : FrameC(std::move(host),
-             {.library = "Game4",
-              .store = "osslemoor",
-              .total = Item::Count,
-              .locksInputOnSolve = false},
-             std::make_unique<MyVar4>()) {
+    : DragToUse(std::move(host),
+                {.library = "Game4",
+                 .store = "osslemoor",
+                 .total = Item::Count,
+                 .flight = PickUpFlight::intoTheCorner(),
+                 .pickUpSaves = false,
+                 .locksInputOnSolve = false},
+                std::make_unique<MyVar4>()) {
   addHall();
   addDoorRoom();
   addWashroom();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "escape_frame/frame_c.h"
+#include "escape_frame/drag_to_use.h"
 #include "games/Game4/MyVar4.h"
 
 namespace nightlatch::game4 {
 
 /// Hollow House: hall, door room and washroom in a row, each with close-ups of its own.
-class Game4 : public FrameC {
+class Game4 : public DragToUse {
  public:
   explicit Game4(GameHost host);
 

@@ -1,4 +1,4 @@
-#include "escape_frame/frame_c.h"
+#include "escape_frame/drag_to_use.h"
 
 #include "escape_frame/objects/steps.h"
 #include "platform/display/hit_test.h"
@@ -6,30 +6,18 @@
 namespace nightlatch {
 namespace {
 
-constexpr Point kZoomPoint{450, 217};
-constexpr Point kBarPoint{40, 110};
 constexpr Duration kMultiUseWait = 1000ms;
 constexpr int kSocketFilled = 2;
 
 }  // namespace
 
-void FrameC::acceptDrops(std::initializer_list<Drop> rows) {
+void DragToUse::acceptDrops(std::initializer_list<Drop> rows) {
   for (const Drop& row : rows) drops_.push_back(row);
 }
 
-void FrameC::flyIn(Clip& /*slot*/, Action landed) {
-  const auto flyToBar = [this, landed = std::move(landed)] {
-    Clip& called = (*this)["called"];
-    called.tween(300ms, {.x = kBarPoint.x, .y = kBarPoint.y, .easing = Easing::SineIn}, landed);
-  };
-  zoom({.from = pointerPosition(), .to = kZoomPoint, .scale = 4}, flyToBar);
-}
-
-void FrameC::seatSlot(Clip& slot, Point marker) { slot.setPosition(marker); }
-
 // Rebuilding the targets.
 
-void FrameC::wireForm() {
+void DragToUse::wireForm() {
   coomonboo_ = false;
   Clip& panel = (*this)["panel"];
   for (const Drop& row : drops_) {
@@ -39,14 +27,14 @@ void FrameC::wireForm() {
   }
 }
 
-void FrameC::refreshForm(Clip& view) {
+void DragToUse::refreshForm(Clip& view) {
   for (const Drop& row : drops_) {
     const auto* viewLabel = std::get_if<std::string>(&row.where);
     if (viewLabel != nullptr && *viewLabel == label()) furnishTarget(row, view);
   }
 }
 
-void FrameC::furnishTarget(const Drop& row, Clip& place) {
+void DragToUse::furnishTarget(const Drop& row, Clip& place) {
   ViewObject target(place[row.target]);
   target.restOn(row.restingOn);
   if (const auto* socket = std::get_if<Drop::Socket>(&row.then)) {
@@ -62,11 +50,11 @@ void FrameC::furnishTarget(const Drop& row, Clip& place) {
 
 // Dragging.
 
-void FrameC::pressSlot(int item) {
+void DragToUse::pressSlot(int item) {
   if (!coomonboo_ && !itemCloseUps().openFor(item)) lift(item);
 }
 
-void FrameC::lift(int item) {
+void DragToUse::lift(int item) {
   coomonboo_ = true;
   bar().slot(item).hide();
   Clip& called = (*this)["called"];
@@ -80,13 +68,13 @@ void FrameC::lift(int item) {
   });
 }
 
-bool FrameC::insidePlayArea(Point point) const {
+bool DragToUse::insidePlayArea(Point point) const {
   const Clip& game = *this;
   return Rect::between({game["v1"].x(), game["v2"].y()}, {game["v2"].x(), game["v3"].y()})
       .contains(point);
 }
 
-void FrameC::drop(int item, DragEnd end) {
+void DragToUse::drop(int item, DragEnd end) {
   stage().scheduler().cancel(playAreaWatch_);
   const auto row = std::ranges::find_if(drops_, [&](const Drop& r) { return accepts(r, item); });
   parkCalled();
@@ -95,7 +83,7 @@ void FrameC::drop(int item, DragEnd end) {
   if (end == DragEnd::Released && row != drops_.end()) carryOut(*row);
 }
 
-Clip* FrameC::placeOf(const Drop& row) {
+Clip* DragToUse::placeOf(const Drop& row) {
   if (const int* frame = std::get_if<int>(&row.where)) {
     Clip& panel = (*this)["panel"];
     return panel.frame() == *frame ? &panel : nullptr;
@@ -104,7 +92,7 @@ Clip* FrameC::placeOf(const Drop& row) {
   return shown ? &(*this)["view"] : nullptr;
 }
 
-bool FrameC::accepts(const Drop& row, int item) {
+bool DragToUse::accepts(const Drop& row, int item) {
   const Clip* place = row.item == item ? placeOf(row) : nullptr;
   if (place == nullptr || row.sets || !allSet(row.needs)) return false;
   const Clip& target = (*place)[row.target];
@@ -112,7 +100,7 @@ bool FrameC::accepts(const Drop& row, int item) {
          boxesOverlap((*this)["called"], target);
 }
 
-void FrameC::carryOut(const Drop& row) {
+void DragToUse::carryOut(const Drop& row) {
   Clip& target = (*placeOf(row))[row.target];
   row.sets = true;
   spend(row.item);
@@ -131,7 +119,7 @@ void FrameC::carryOut(const Drop& row) {
   if (socket->complete) perform(target, socket->opening);
 }
 
-void FrameC::spend(int item) {
+void DragToUse::spend(int item) {
   bar().spend(item);
   if (!bar().isMultiUse(item)) return;
   coomonboo_ = true;

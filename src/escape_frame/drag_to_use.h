@@ -35,10 +35,10 @@ struct Drop {
   Action also;
 };
 
-/// The third form of the frame. An item is dragged from the bar, and its release is looked up in
+/// The form of the frame in which an item is dragged from the bar, and its release is looked up in
 /// the table of accepted drops. The table also rebuilds its targets whenever they are shown, so a
 /// view's furnishing need only add what is tapped there.
-class FrameC : public GameBase {
+class DragToUse : public GameBase {
  public:
   void spend(int item) override;
 
@@ -48,8 +48,6 @@ class FrameC : public GameBase {
   /// The first row that accepts a drop takes it.
   void acceptDrops(std::initializer_list<Drop> rows);
 
-  void flyIn(Clip& slot, Action landed) override;
-  void seatSlot(Clip& slot, Point marker) override;
   void pressSlot(int item) override;
   void wireForm() override;
   void refreshForm(Clip& view) override;
