@@ -88,7 +88,8 @@ Clip* DragToUse::placeOf(const Drop& row) {
     Clip& panel = (*this)["panel"];
     return panel.frame() == *frame ? &panel : nullptr;
   }
-  const bool shown = std::get<std::string>(row.where) == label() && !itemCloseUps().isOpen();
+  const bool shown =
+      std::get<std::string>(row.where) == label() && !overlays().blocks(&Overlay::Blocks::drops);
   return shown ? &(*this)["view"] : nullptr;
 }
 

@@ -26,6 +26,7 @@ GameBase::GameBase(GameHost host, GameDesign design, std::unique_ptr<GameRecord>
   record_->declare("timeCnt", timeCnt, {0, static_cast<int>(kCountdownStart)});
   record_->declare("score", score, {0, kHighestScore});
   record_->declareFlags("gameStatus", {gameStatus});
+  overlays_.keepsSaved({record_->HitClip, record_->clue_opened});
 
   stop();
   onFrame(kStartPage, [this] { showStartPage(); });
@@ -38,6 +39,15 @@ GameBase& GameBase::of(const Clip& object) {
     if (auto* game = dynamic_cast<GameBase*>(clip)) return *game;
   }
   throw std::logic_error(object.path() + " stands in no game");
+}
+
+std::string GameBase::pathOf(const Clip& clip) const {
+  std::string path = clip.name();
+  for (const Clip* parent = clip.parent(); parent != this; parent = parent->parent()) {
+    if (parent == nullptr) throw std::logic_error(clip.path() + " stands outside " + name());
+    path = parent->name() + "." + path;
+  }
+  return path;
 }
 
 // Pages.
@@ -61,7 +71,7 @@ void GameBase::playNow1() {
 void GameBase::showView(const View& view) {
   record_->lastFrame = frame();
   // A close-up that was open in a saved game says so again when it reopens.
-  record_->HitClip = false;
+  overlays_.forget(Overlay::Kind::CloseUp);
   const bool first = !std::exchange(once, true);
   if (first) coomonfunscalls();
 

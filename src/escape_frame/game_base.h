@@ -25,6 +25,10 @@ class GameBase : public GameContract {
   InventoryBar& bar() { return bar_; }
   ItemCloseUps& itemCloseUps() { return itemCloseUps_; }
   ViewNavigation& navigation() { return navigation_; }
+  /// What lies open over the view.
+  Overlays& overlays() { return overlays_; }
+  /// The names from the game down to a clip inside it.
+  std::string pathOf(const Clip& clip) const;
 
   void saveFun() override;
   void loadFun() override;
@@ -125,6 +129,7 @@ class GameBase : public GameContract {
   const Library& library_;
   Store& store_;
   std::unique_ptr<GameRecord> record_;
+  Overlays overlays_;
   InventoryBar bar_{*this};
   ItemCloseUps itemCloseUps_{*this};
   ViewNavigation navigation_{*this};

@@ -6,6 +6,7 @@ namespace nightlatch {
 namespace {
 
 constexpr double kDimmed = 0.35;
+using Blocks = Overlay::Blocks;
 
 /// A button need only be placed by the art if it is ever shown.
 void showIfPlaced(const Clip& game, std::string_view button, bool visible) {
@@ -51,11 +52,16 @@ void ViewNavigation::arm() {
 
 void ViewNavigation::showControls() {
   hideControls();
-  const bool closeUpOpen = game_.record().HitClip;
+  const Overlays& open = game_.overlays();
   // The shut clue book takes no taps during a close-up, so it must not look as if it did.
-  if (Clip* opener = game_.find("book.cc")) opener->setAlpha(closeUpOpen ? kDimmed : 1);
-  if (closeUpOpen) {
-    closeUps().downButton().show();
+  if (Clip* opener = game_.find("book.cc"))
+    opener->setAlpha(open.blocks(&Blocks::book) ? kDimmed : 1);
+  if (open.blocks(&Blocks::moves)) {
+    if (const Overlay* closeUp = open.top(Overlay::Kind::CloseUp)) {
+      closer_ = &game_[closeUp->closer];
+      closerLife_ = closer_->token();
+      closer_->show();
+    }
     return;
   }
   const View& view = current();
@@ -69,7 +75,7 @@ void ViewNavigation::hideControls() {
   for (const char* button : {"Right_btn", "Left_btn", "Up_btn", "Down_btn", "next_bg"}) {
     showIfPlaced(game_, button, false);
   }
-  if (!closeUpsLife_.expired()) closeUps_->downButton().hide();
+  if (!closerLife_.expired()) closer_->hide();
 }
 
 void ViewNavigation::armHotspots() {
@@ -90,16 +96,6 @@ void ViewNavigation::setHotspotsVisible(bool visible) {
   }
 }
 
-void ViewNavigation::setCloseUps(InPlaceCloseUps& closeUps, const Clip& holder) {
-  closeUps_ = &closeUps;
-  closeUpsLife_ = holder.token();
-}
-
-InPlaceCloseUps& ViewNavigation::closeUps() const {
-  if (closeUpsLife_.expired()) throw std::logic_error("this view has no close-ups of its own");
-  return *closeUps_;
-}
-
 void ViewNavigation::moveTo(const std::string& label, Duration delay) {
   game_.afterLockedDelay(delay, [this, label] { game_.gotoAndStop(label); });
 }
@@ -111,15 +107,15 @@ void ViewNavigation::press(const std::string& target, Duration delay) {
 
 void ViewNavigation::pressDown() {
   const Duration delay = game_.design().downDelay;
-  if (game_.record().HitClip) {
-    game_.afterLockedDelay(delay, [this] { closeUps().endFun(); });
+  if (game_.overlays().isOpen(Overlay::Kind::CloseUp)) {
+    game_.afterLockedDelay(delay, [this] { game_.overlays().closeNewest(Overlay::Kind::CloseUp); });
   } else {
     press(current().down, delay);
   }
 }
 
 void ViewNavigation::pressBack() {
-  const bool covered = game_.record().clue_opened || game_.itemCloseUps().isOpen();
+  const bool covered = game_.overlays().blocks(&Blocks::backButton);
   press(covered ? "" : current().back, game_.design().moveDelay);
 }
 

@@ -3,7 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "escape_frame/objects/in_place_close_ups.h"
+#include "escape_frame/objects/view_object.h"
+#include "escape_frame/overlays.h"
 
 namespace nightlatch {
 
@@ -58,11 +59,6 @@ class ViewNavigation {
   void armHotspots();
   void setHotspotsVisible(bool visible);
 
-  /// `closeUps` serve the view shown for as long as `holder` lives.
-  void setCloseUps(InPlaceCloseUps& closeUps, const Clip& holder);
-  /// Throws in a view that has none.
-  InPlaceCloseUps& closeUps() const;
-
  private:
   void add(View view);
   const View& current() const;
@@ -73,8 +69,9 @@ class ViewNavigation {
 
   GameBase& game_;
   std::deque<View> views_;
-  InPlaceCloseUps* closeUps_ = nullptr;
-  Owner::Token closeUpsLife_;
+  /// The button that closes the open close-up, while it shows.
+  Clip* closer_ = nullptr;
+  Owner::Token closerLife_;
 };
 
 }  // namespace nightlatch

@@ -38,26 +38,25 @@ void turnPage(Player& player) {
   }
 }
 
-/// Taps one of the buttons, as often as it takes for something to be shut.
-void shut(Player& player, const std::function<bool()>& open,
-          const std::vector<std::string>& buttons) {
+/// Taps the button of the newest thing open, as often as it takes for these kinds to be shut.
+void shut(Player& player, std::initializer_list<Overlay::Kind> kinds, const std::string& what) {
+  const Overlays& open = player.game().overlays();
+  const auto anyOpen = [&] {
+    return std::ranges::any_of(kinds, [&](Overlay::Kind kind) { return open.isOpen(kind); });
+  };
   player.waitUntil(
       [&] {
-        if (!player.inputLocked() && open()) tapAny(player, buttons);
-        return !player.inputLocked() && !open();
+        if (!player.inputLocked() && anyOpen()) tapAny(player, {open.top()->closer});
+        return !player.inputLocked() && !anyOpen();
       },
-      buttons.front() + " to close what is open");
+      what + " to close");
 }
 
 void closeOverlays(Player& player) {
-  GameBase& game = player.game();
-  shut(player, [&] { return game.itemCloseUps().isOpen() || game.record().clue_opened; },
-       {"panel.btn", "book.pp.card.ctn", "book.ftn"});
+  shut(player, {Overlay::Kind::ItemCloseUp, Overlay::Kind::ClueBook}, "the item close-up or book");
 }
 
-void closeSpot(Player& player) {
-  shut(player, [&] { return player.game().record().HitClip; }, {"Down_btn", "view.Down_btn"});
-}
+void closeSpot(Player& player) { shut(player, {Overlay::Kind::CloseUp}, "the close-up"); }
 
 std::vector<Exit> exitsOf(GameBase& game, std::string_view label) {
   std::vector<Exit> exits;
@@ -124,7 +123,7 @@ void openSpot(Player& player, const Place& place) {
 
 void openItem(Player& player, int item) {
   player.tap(player.bringIntoView(item));
-  player.waitUntil([&] { return player.game().itemCloseUps().isOpen(); },
+  player.waitUntil([&] { return player.game().overlays().isOpen(Overlay::Kind::ItemCloseUp); },
                    numbered("the close-up of item ", item));
 }
 

@@ -22,14 +22,16 @@ void ItemCloseUps::arm() {
   for (const ItemCloseUp& closeUp : closeUps_) {
     panel().onFrame(closeUp.frame, [this, &closeUp] { closeUp.furnish(panel()); });
   }
-  panel()["btn"].arm(Gesture::Press, [this] {
-    const auto shown = std::ranges::find(closeUps_, panel().frame(), &ItemCloseUp::frame);
-    close();
-    if (shown != closeUps_.end() && shown->closed) shown->closed();
-  });
+  panel()["btn"].arm(Gesture::Press, [this] { closeByButton(); });
 }
 
-bool ItemCloseUps::isOpen() const { return panel().frame() != kShut; }
+void ItemCloseUps::closeByButton() {
+  const auto shown = std::ranges::find(closeUps_, panel().frame(), &ItemCloseUp::frame);
+  close();
+  if (shown != closeUps_.end() && shown->closed) shown->closed();
+}
+
+bool ItemCloseUps::isOpen() const { return game_.overlays().isOpen(Overlay::Kind::ItemCloseUp); }
 
 bool ItemCloseUps::opens(const ItemCloseUp& closeUp, int item) const {
   if (closeUp.item == item) return !isOpen() || panel().frame() == closeUp.frame;
@@ -37,9 +39,14 @@ bool ItemCloseUps::opens(const ItemCloseUp& closeUp, int item) const {
 }
 
 bool ItemCloseUps::openFor(int item) {
-  if (game_.record().clue_opened) return false;
+  if (game_.overlays().blocks(&Overlay::Blocks::itemCloseUps)) return false;
   for (const ItemCloseUp& closeUp : closeUps_) {
     if (!opens(closeUp, item)) continue;
+    game_.overlays().open({.kind = Overlay::Kind::ItemCloseUp,
+                           .shownBy = &panel(),
+                           .closer = "panel.btn",
+                           .blocks = {.backButton = true, .drops = true},
+                           .close = [this] { closeByButton(); }});
     panel().setPosition({0, 0});
     panel().gotoAndStop(closeUp.frame);
     return true;
@@ -55,6 +62,7 @@ Action ItemCloseUps::finishing(int item) {
 }
 
 void ItemCloseUps::close() {
+  game_.overlays().closed(panel());
   panel().setPosition(kParked);
   panel().gotoAndStop(kShut);
 }

@@ -40,6 +40,8 @@ class ItemCloseUps {
   Clip& panel() const;
   bool opens(const ItemCloseUp& closeUp, int item) const;
   void close();
+  /// Closes it on the player's request.
+  void closeByButton();
 
   GameBase& game_;
   std::vector<ItemCloseUp> closeUps_;

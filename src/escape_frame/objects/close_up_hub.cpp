@@ -13,7 +13,8 @@ CloseUpHub& CloseUpHub::on(Clip& hub, const Spots& spots, Clip* ownDownButton) {
 }
 
 CloseUpHub::CloseUpHub(Clip& hub, const Spots& spots, Clip* ownDownButton)
-    : InPlaceCloseUps(hub, spots.count, spots.openingDelay, ownDownButton), live_(spots.live) {}
+    : InPlaceCloseUps(hub, spots.count, spots.openingDelay, ownDownButton, spots.placing),
+      live_(spots.live) {}
 
 bool CloseUpHub::live(int spot) const { return std::ranges::count(live_, spot) > 0; }
 

@@ -14,6 +14,7 @@ class CloseUpHub : public InPlaceCloseUps {
     /// Those that still open; a list of the state record.
     std::vector<int>& live;
     Duration openingDelay;
+    Placing placing = Placing::InTheView;
   };
 
   /// Makes a new clip the hub of the view shown.

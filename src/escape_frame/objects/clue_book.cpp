@@ -13,7 +13,7 @@ constexpr Plays kCardIntro{2, 8, 9};
 class Book {
  public:
   Book(Clip& book, ClueBook rules)
-      : book_(book), record_(GameBase::of(book).record()), rules_(std::move(rules)) {
+      : book_(book), game_(GameBase::of(book)), record_(game_.record()), rules_(std::move(rules)) {
     book_.onFrame(kClosed, [this] { showClosed(); });
     book_.onFrame(kOpen, [this] { showOpen(); });
   }
@@ -23,15 +23,33 @@ class Book {
 
   /// `cc` is the shut book.
   void showClosed() {
-    record_.clue_opened = false;
+    game_.overlays().closed(book_);
     book_["cc"].arm(Gesture::Click, [this] {
-      if (!record_.HitClip) book_.gotoAndStop(kOpen);
+      if (!game_.overlays().blocks(&Overlay::Blocks::book)) book_.gotoAndStop(kOpen);
     });
+  }
+
+  /// On the record of what is open, with the button that puts away what shows.
+  void recordOpen(const std::string& closer) {
+    game_.overlays().open({.kind = Overlay::Kind::ClueBook,
+                           .shownBy = &book_,
+                           .closer = game_.pathOf(book_[closer]),
+                           .blocks = {.backButton = true, .itemCloseUps = true},
+                           .savedAs = {game_.record().clue_opened},
+                           .close = [this, closer] { closeFrom(closer); }});
+  }
+
+  void closeFrom(const std::string& closer) {
+    if (closer == "ftn") {
+      book_.gotoAndStop(kClosed);
+    } else {
+      putCardAway();
+    }
   }
 
   /// `ftn` shuts it; `w1` turns to a newer page, and `w2` to an older.
   void showOpen() {
-    record_.clue_opened = true;
+    recordOpen("ftn");
     shown_.reset();
     book_["ftn"].arm(Gesture::Click, [this] { book_.gotoAndStop(kClosed); });
     book_["w1"].arm(Gesture::Click, [this] { turnTo(shown_.value_or(0) - 1); });
@@ -68,15 +86,20 @@ class Book {
     script(card, kCardIntro);
     card.onFrame(kCardIntro.restAt, [this, &card, &page] {
       page.seen = true;
-      card["ctn"].arm(Gesture::Click, [this] {
-        butFun();
-        book_["pp"].gotoAndStop(kEmptySpread);
-      });
+      recordOpen("pp.card.ctn");
+      card["ctn"].arm(Gesture::Click, [this] { putCardAway(); });
     });
     perform(card, kCardIntro);
   }
 
+  void putCardAway() {
+    recordOpen("ftn");
+    butFun();
+    book_["pp"].gotoAndStop(kEmptySpread);
+  }
+
   Clip& book_;
+  GameBase& game_;
   GameRecord& record_;
   ClueBook rules_;
   /// The index in `clueArr` of the page shown last since the book was opened.

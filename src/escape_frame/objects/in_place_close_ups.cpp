@@ -4,13 +4,14 @@
 
 namespace nightlatch {
 
-InPlaceCloseUps::InPlaceCloseUps(Clip& room, int count, Duration openingDelay, Clip* ownDownButton)
+InPlaceCloseUps::InPlaceCloseUps(Clip& room, int count, Duration openingDelay, Clip* ownDownButton,
+                                 Placing placing)
     : room_(room),
       game_(GameBase::of(room)),
       downButton_(ownDownButton != nullptr ? *ownDownButton : game_["Down_btn"]),
       count_(count),
-      openingDelay_(openingDelay) {
-  game_.navigation().setCloseUps(*this, room_);
+      openingDelay_(openingDelay),
+      placing_(placing) {
   room_.stop();
   // As a script, so that the close-ups have been furnished by the time one of them reopens.
   room_.onFrame(1, [this] { setUp(); });
@@ -18,6 +19,7 @@ InPlaceCloseUps::InPlaceCloseUps(Clip& room, int count, Duration openingDelay, C
 
 void InPlaceCloseUps::setUp() {
   MoveFun1();
+  if (placing_ == Placing::Nested) return;
   const int saved = game_.record().TopCount;
   if (saved >= 1 && saved <= count_ && reopensOnResume(saved)) {
     setFun(saved);
@@ -37,15 +39,30 @@ void InPlaceCloseUps::setArmed(int spot, bool armed) {
 }
 
 void InPlaceCloseUps::open(int spot) {
-  GameRecord& record = game_.record();
-  if (record.HitClip) return;
-  record.TopCount = spot;
-  record.HitClip = true;
+  if (!game_.overlays().freeToOpenIn(room_)) return;
+  saveSpot(spot);
+  record(spot);  // while it opens, too
   game_.afterLockedDelay(openingDelay_, [this, spot] { setFun(spot); });
 }
 
+void InPlaceCloseUps::record(int spot) {
+  std::vector<std::reference_wrapper<bool>> savedAs;
+  if (placing_ == Placing::InTheView) savedAs.emplace_back(game_.record().HitClip);
+  game_.overlays().open({.kind = Overlay::Kind::CloseUp,
+                         .shownBy = &closeUp(spot),
+                         .closer = game_.pathOf(downButton_),
+                         .blocks = {.moves = true, .book = true},
+                         .savedAs = std::move(savedAs),
+                         .close = [this] { endFun(); },
+                         .finished = [this] { endFun1(); }});
+}
+
+void InPlaceCloseUps::saveSpot(int spot) {
+  if (placing_ == Placing::InTheView) game_.record().TopCount = spot;
+}
+
 void InPlaceCloseUps::setFun(int spot) {
-  game_.record().HitClip = true;
+  record(spot);
   game_.navigation().showControls();
   setArmed(spot, false);
   closeUp(spot).raiseToTop();
@@ -61,16 +78,19 @@ void InPlaceCloseUps::endFun() {
 }
 
 void InPlaceCloseUps::endFun1() {
-  for (int spot = 1; spot <= count_; ++spot) closeUp(spot).restoreDepth();
-  forgetOpenSpot();
+  for (int spot = 1; spot <= count_; ++spot) {
+    closeUp(spot).restoreDepth();
+    game_.overlays().closed(closeUp(spot));
+  }
+  saveSpot(0);
   downButton_.gotoAndStop(1);  // the close-up may have given it a look of its own
   game_.navigation().showControls();
   MoveFun1();
 }
 
 void InPlaceCloseUps::forgetOpenSpot() {
-  game_.record().TopCount = 0;
-  game_.record().HitClip = false;
+  saveSpot(0);
+  for (int spot = 1; spot <= count_; ++spot) game_.overlays().unsaved(closeUp(spot));
 }
 
 }  // namespace nightlatch

@@ -4,9 +4,10 @@
 
 namespace nightlatch {
 
-/// The close-ups that open inside the view shown, without leaving it. Spot n is the room's child
-/// "m" and n, whose frame 1 is its look in the room. At most one is open, and one that was saved
-/// open opens again. A form says which spots are live, and what is tapped to open them.
+/// The close-ups that open inside the view shown, or inside a close-up of the view, without
+/// leaving it. Spot n is the room's child "m" and n, whose frame 1 is its look in the room. At most
+/// one is open, and it goes on the game's record of what is open. One of the view's own that was
+/// saved open opens again. A form says which spots are live, and what is tapped to open them.
 class InPlaceCloseUps {
  public:
   static constexpr int kOpenFrame = 2;
@@ -25,12 +26,20 @@ class InPlaceCloseUps {
   void endFun1();
 
  protected:
-  /// They serve the view shown for as long as `room` lives. The game's `Down_btn` closes them,
-  /// unless they bring a button of their own.
-  InPlaceCloseUps(Clip& room, int count, Duration openingDelay, Clip* ownDownButton);
+  /// Where they stand.
+  enum class Placing {
+    /// In the view: the open spot is saved as `TopCount`.
+    InTheView,
+    /// Inside a close-up of the view, which the player sees again on resuming.
+    Nested,
+  };
+
+  /// The game's `Down_btn` closes them, unless they bring a button of their own.
+  InPlaceCloseUps(Clip& room, int count, Duration openingDelay, Clip* ownDownButton,
+                  Placing placing = Placing::InTheView);
 
   Clip& room() const { return room_; }
-  /// Records that none is open.
+  /// Records that none is open. The one shown stays on top until it is closed.
   void forgetOpenSpot();
 
  private:
@@ -45,12 +54,16 @@ class InPlaceCloseUps {
   void open(int spot);
   /// Shows a close-up open, above everything else in the room.
   void setFun(int spot);
+  /// Puts it on the game's record of what is open.
+  void record(int spot);
+  void saveSpot(int spot);
 
   Clip& room_;
   GameBase& game_;
   Clip& downButton_;
   int count_;
   Duration openingDelay_;
+  Placing placing_;
 };
 
 }  // namespace nightlatch

@@ -35,7 +35,13 @@ void Loops::install(ViewObject& object) const {
 }
 
 void ClosesItself::install(ViewObject& object) const {
-  object.clip().onFrame(frame, [&game = object.game()] { game.navigation().closeUps().endFun1(); });
+  object.clip().onFrame(frame, [&game = object.game(), &clip = object.clip()] {
+    // Unless it was shown finished, as its view was rebuilt.
+    const Overlay* closeUp = game.overlays().holding(clip);
+    if (closeUp == nullptr) return;
+    const Action finished = closeUp->finished;  // which closes it
+    finished();
+  });
 }
 
 void LetsTapsThrough::install(ViewObject& object) const {

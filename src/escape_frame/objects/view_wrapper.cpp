@@ -9,7 +9,8 @@ Clip& ViewWrapper::arm(Clip& wrapper) const {
   button.hide();
   button.arm(Gesture::Click, [*this, &game = GameBase::of(wrapper)] {
     if (forgetsAtClick) game.record().TopCount = 0;
-    game.afterLockedDelay(closeDelay, [&game] { game.navigation().closeUps().endFun(); });
+    game.afterLockedDelay(closeDelay,
+                          [&game] { game.overlays().closeNewest(Overlay::Kind::CloseUp); });
   });
   return button;
 }
