@@ -19,6 +19,15 @@ using Flags = std::vector<std::reference_wrapper<const bool>>;
 inline bool allSet(const Flags& flags) { return std::ranges::all_of(flags, std::identity{}); }
 inline bool anySet(const Flags& flags) { return std::ranges::any_of(flags, std::identity{}); }
 
+/// Open once all of `openedBy` are set, and until all of `closedBy` are. With no `closedBy` it
+/// never closes again.
+struct Gate {
+  Flags openedBy;
+  Flags closedBy;
+
+  bool open() const { return allSet(openedBy) && (closedBy.empty() || !allSet(closedBy)); }
+};
+
 /// The progress of a game. Each field is declared once, under the key that saves it; resetting,
 /// saving, checking and loading all follow from that.
 class StateRecord {

@@ -6,6 +6,9 @@ namespace nightlatch {
 namespace {
 
 constexpr double kDimmed = 0.35;
+constexpr const char* kArrows[] = {"Right_btn", "Left_btn", "Up_btn"};
+constexpr const char* kDown = "Down_btn";
+constexpr const char* kBack = "next_bg";
 using Blocks = Overlay::Blocks;
 
 /// A button need only be placed by the art if it is ever shown.
@@ -13,22 +16,57 @@ void showIfPlaced(const Clip& game, std::string_view button, bool visible) {
   if (Clip* clip = visible ? &game[button] : game.find(button)) clip->setVisible(visible);
 }
 
+Way button(std::string name, std::string to, Flags needs = {}) {
+  return {.by = Way::By::Button,
+          .name = std::move(name),
+          .to = std::move(to),
+          .gate = {std::move(needs)}};
+}
+
 }  // namespace
 
+const Way* View::way(Way::By by, std::string_view name) const {
+  const auto found =
+      std::ranges::find_if(ways, [&](const Way& way) { return way.by == by && way.name == name; });
+  return found == ways.end() ? nullptr : &*found;
+}
+
 void ViewNavigation::addRooms(std::initializer_list<RoomView> rooms) {
-  for (const RoomView& room : rooms) add({room});
+  for (const RoomView& room : rooms) {
+    View& view = add(room.label, room.furnish, room.passOn);
+    for (Way way : {button("Left_btn", room.left), button("Right_btn", room.right, room.rightNeeds),
+                    button(kBack, room.back), button(kDown, room.down)}) {
+      if (!way.to.empty()) view.ways.push_back(std::move(way));
+    }
+  }
 }
 
 void ViewNavigation::addCloseUps(const std::string& room,
                                  std::initializer_list<CloseUpView> closeUps) {
   for (const auto& [label, hotspot, furnish, closedBy, openedBy] : closeUps) {
-    add({RoomView{label, furnish}, room, hotspot, closedBy, openedBy});
+    add(label, furnish).ways.push_back(button(kDown, room));
+    const auto from = std::ranges::find(views_, room, &View::label);
+    if (from == views_.end()) throw std::logic_error("the close-ups of " + room + " come first");
+    from->ways.push_back({Way::By::Hotspot, hotspot, label, {openedBy, closedBy}});
   }
 }
 
-void ViewNavigation::add(View view) {
-  const View& added = views_.emplace_back(std::move(view));
-  game_.onFrame(added.label, [this, &added] { game_.showView(added); });
+View& ViewNavigation::add(std::string label, Furnish furnish, PassOn passOn) {
+  View& added =
+      views_.emplace_back(View{std::move(label), std::move(furnish), {}, std::move(passOn)});
+  game_.onFrame(added.label, [this, &added] {
+    if (added.passesOn()) {
+      game_.gotoAndStop(added.passOn.to);
+    } else {
+      game_.showView(added);
+    }
+  });
+  return added;
+}
+
+const View* ViewNavigation::view(std::string_view label) const {
+  const auto found = std::ranges::find(views_, label, &View::label);
+  return found == views_.end() ? nullptr : &*found;
 }
 
 bool ViewNavigation::isView(int frame) const {
@@ -37,17 +75,42 @@ bool ViewNavigation::isView(int frame) const {
 }
 
 const View& ViewNavigation::current() const {
-  const auto view = std::ranges::find(views_, game_.label(), &View::label);
-  if (view == views_.end()) throw std::logic_error(std::string(game_.label()) + " is no view");
-  return *view;
+  const View* shown = view(game_.label());
+  if (shown == nullptr) throw std::logic_error(std::string(game_.label()) + " is no view");
+  return *shown;
+}
+
+std::string ViewNavigation::arrival(const std::string& label) const {
+  std::string at = label;
+  for (std::size_t passed = 0; passed <= views_.size(); ++passed) {
+    const View* shown = view(at);
+    if (shown == nullptr || !shown->passesOn()) return at;
+    at = shown->passOn.to;
+  }
+  throw std::logic_error(label + " passes the player on in a circle");
+}
+
+std::vector<Way> ViewNavigation::openWaysFrom(std::string_view label) const {
+  std::vector<Way> open;
+  if (const View* from = view(label)) {
+    for (const Way& way : from->ways) {
+      if (!way.gate.open()) continue;
+      open.push_back(way);
+      open.back().to = arrival(way.to);
+    }
+  }
+  return open;
 }
 
 void ViewNavigation::arm() {
   const Duration delay = game_.design().moveDelay;
-  game_["Right_btn"].arm(Gesture::Press, [this, delay] { press(current().right, delay); });
-  game_["Left_btn"].arm(Gesture::Press, [this, delay] { press(current().left, delay); });
-  game_["Down_btn"].arm(Gesture::Press, [this] { pressDown(); });
-  if (Clip* back = game_.find("next_bg")) back->arm(Gesture::Click, [this] { pressBack(); });
+  for (const char* arrow : kArrows) {
+    Clip* clip = game_.find(arrow);
+    if (clip != nullptr)
+      clip->arm(Gesture::Press, [this, arrow, delay] { pressButton(arrow, delay); });
+  }
+  game_[kDown].arm(Gesture::Press, [this] { pressDown(); });
+  if (Clip* back = game_.find(kBack)) back->arm(Gesture::Click, [this] { pressBack(); });
 }
 
 void ViewNavigation::showControls() {
@@ -64,35 +127,33 @@ void ViewNavigation::showControls() {
     }
     return;
   }
-  const View& view = current();
-  showIfPlaced(game_, "Right_btn", !view.right.empty() && allSet(view.rightNeeds));
-  showIfPlaced(game_, "Left_btn", !view.left.empty());
-  showIfPlaced(game_, "next_bg", !view.back.empty());
-  showIfPlaced(game_, "Down_btn", !view.down.empty());
+  for (const Way& way : current().ways) {
+    if (way.by == Way::By::Button) showIfPlaced(game_, way.name, way.gate.open());
+  }
 }
 
 void ViewNavigation::hideControls() {
-  for (const char* button : {"Right_btn", "Left_btn", "Up_btn", "Down_btn", "next_bg"}) {
-    showIfPlaced(game_, button, false);
-  }
+  for (const char* arrow : kArrows) showIfPlaced(game_, arrow, false);
+  showIfPlaced(game_, kDown, false);
+  showIfPlaced(game_, kBack, false);
   if (!closerLife_.expired()) closer_->hide();
 }
 
 void ViewNavigation::armHotspots() {
-  for (const View& view : views_) {
-    if (view.down != game_.label()) continue;
-    Clip& hotspot = game_["view"][view.hotspot];
-    const bool open = allSet(view.openedBy) && (view.closedBy.empty() || !allSet(view.closedBy));
+  for (const Way& way : current().ways) {
+    if (way.by != Way::By::Hotspot) continue;
+    Clip& hotspot = game_["view"][way.name];
+    const bool open = way.gate.open();
     hotspot.disarm();
     hotspot.setInputEnabled(open);  // a spent hotspot covers nothing
     if (!open) continue;
-    hotspot.arm(Gesture::Click, [this, &view] { moveTo(view.label, game_.design().moveDelay); });
+    hotspot.arm(Gesture::Click, [this, &way] { moveTo(way.to, game_.design().moveDelay); });
   }
 }
 
 void ViewNavigation::setHotspotsVisible(bool visible) {
-  for (const View& view : views_) {
-    if (view.down == game_.label()) game_["view"][view.hotspot].setVisible(visible);
+  for (const Way& way : current().ways) {
+    if (way.by == Way::By::Hotspot) game_["view"][way.name].setVisible(visible);
   }
 }
 
@@ -100,9 +161,10 @@ void ViewNavigation::moveTo(const std::string& label, Duration delay) {
   game_.afterLockedDelay(delay, [this, label] { game_.gotoAndStop(label); });
 }
 
-void ViewNavigation::press(const std::string& target, Duration delay) {
+void ViewNavigation::pressButton(const std::string& button, Duration delay) {
   game_.playSound(game_.design().sounds.move);
-  if (!target.empty()) moveTo(target, delay);
+  const Way* way = current().way(Way::By::Button, button);
+  if (way != nullptr && way->gate.open()) moveTo(way->to, delay);
 }
 
 void ViewNavigation::pressDown() {
@@ -110,13 +172,16 @@ void ViewNavigation::pressDown() {
   if (game_.overlays().isOpen(Overlay::Kind::CloseUp)) {
     game_.afterLockedDelay(delay, [this] { game_.overlays().closeNewest(Overlay::Kind::CloseUp); });
   } else {
-    press(current().down, delay);
+    pressButton(kDown, delay);
   }
 }
 
 void ViewNavigation::pressBack() {
-  const bool covered = game_.overlays().blocks(&Blocks::backButton);
-  press(covered ? "" : current().back, game_.design().moveDelay);
+  if (game_.overlays().blocks(&Blocks::backButton)) {
+    game_.playSound(game_.design().sounds.move);
+  } else {
+    pressButton(kBack, game_.design().moveDelay);
+  }
 }
 
 }  // namespace nightlatch

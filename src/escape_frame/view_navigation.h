@@ -2,11 +2,37 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "escape_frame/objects/view_object.h"
 #include "escape_frame/overlays.h"
 
 namespace nightlatch {
+
+/// A button or hotspot that leads from one view to another, shown while its gate is open.
+struct Way {
+  enum class By {
+    /// A button of the game, on every view frame: `Right_btn`, `Left_btn`, `Up_btn`, `Down_btn`
+    /// or the view back button `next_bg`.
+    Button,
+    /// A hot area of the view.
+    Hotspot,
+  };
+
+  By by;
+  std::string name;
+  std::string to;
+  Gate gate;
+
+  /// The clip, named from the game down.
+  std::string path() const { return by == By::Hotspot ? "view." + name : name; }
+};
+
+/// Until `until` is set, the view passes the player on to `to` as soon as it is shown.
+struct PassOn {
+  std::string to;
+  const bool* until = nullptr;
+};
 
 /// A room, and where its buttons lead. A button that leads nowhere is hidden.
 struct RoomView {
@@ -18,6 +44,9 @@ struct RoomView {
   std::string back;
   /// The right arrow shows only once these are set.
   Flags rightNeeds;
+  /// Where `Down_btn` leads from the room itself.
+  std::string down;
+  PassOn passOn;
 };
 
 /// A close-up that is a frame of its own: entered by a hotspot of its room, left by `Down_btn`.
@@ -31,16 +60,20 @@ struct CloseUpView {
   Flags openedBy;
 };
 
-/// A frame of the game on which it is played: a room, or a close-up with the way back to its room.
-struct View : RoomView {
-  /// The room of a close-up.
-  std::string down;
-  std::string hotspot;
-  Flags closedBy;
-  Flags openedBy;
+/// A frame of the game on which it is played, with the ways that lead from it.
+struct View {
+  std::string label;
+  Furnish furnish;
+  std::vector<Way> ways;
+  PassOn passOn;
+
+  const Way* way(Way::By by, std::string_view name) const;
+  /// Whether it passes the player on, as the flags stand.
+  bool passesOn() const { return passOn.until != nullptr && !*passOn.until; }
 };
 
-/// The views of a game and the buttons that move between them.
+/// The views of a game, and the one table of the ways between them. The buttons and the
+/// playtest's wayfinding both read it.
 class ViewNavigation {
  public:
   explicit ViewNavigation(GameBase& game) : game_(game) {}
@@ -48,24 +81,30 @@ class ViewNavigation {
   void addRooms(std::initializer_list<RoomView> rooms);
   void addCloseUps(const std::string& room, std::initializer_list<CloseUpView> closeUps);
   const std::deque<View>& views() const { return views_; }
+  const View* view(std::string_view label) const;
   bool isView(int frame) const;
+  /// The ways out of a view that are open now, each to where the player ends up.
+  std::vector<Way> openWaysFrom(std::string_view label) const;
 
   /// Wires the buttons, which stand on every view frame.
   void arm();
-  /// Shows the buttons that lead somewhere from the view shown, or from its open close-up.
+  /// Shows the buttons that lead somewhere from the view shown, or the one that closes what is
+  /// open over it.
   void showControls();
   void hideControls();
-  /// Arms the hotspots of the room shown whose close-ups are open, as the flags now stand.
+  /// Arms the hotspots of the view shown that are open, as the flags now stand.
   void armHotspots();
   void setHotspotsVisible(bool visible);
 
  private:
-  void add(View view);
+  View& add(std::string label, Furnish furnish, PassOn passOn = {});
   const View& current() const;
+  /// Where showing the view leads, after it has passed the player on.
+  std::string arrival(const std::string& label) const;
   void moveTo(const std::string& label, Duration delay);
+  void pressButton(const std::string& button, Duration delay);
   void pressDown();
   void pressBack();
-  void press(const std::string& target, Duration delay);
 
   GameBase& game_;
   std::deque<View> views_;

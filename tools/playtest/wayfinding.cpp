@@ -6,12 +6,6 @@
 namespace nightlatch::playtest {
 namespace {
 
-/// A button that leads from one view to another.
-struct Exit {
-  std::string button;
-  std::string to;
-};
-
 /// Taps the first of these that can be tapped. Whether there was one.
 bool tapAny(Player& player, const std::vector<std::string>& paths) {
   const auto ready = std::ranges::find_if(paths, [&](auto& path) { return player.canTap(path); });
@@ -58,53 +52,39 @@ void closeOverlays(Player& player) {
 
 void closeSpot(Player& player) { shut(player, {Overlay::Kind::CloseUp}, "the close-up"); }
 
-std::vector<Exit> exitsOf(GameBase& game, std::string_view label) {
-  std::vector<Exit> exits;
-  for (const View& view : game.navigation().views()) {
-    if (view.down == label) exits.push_back({"view." + view.hotspot, view.label});
-    if (view.label != label) continue;
-    exits.insert(exits.begin(), {{"Down_btn", view.down},
-                                 {"Left_btn", view.left},
-                                 {"next_bg", view.back},
-                                 {"Right_btn", allSet(view.rightNeeds) ? view.right : ""}});
-  }
-  std::erase_if(exits, [](const Exit& exit) { return exit.to.empty(); });
-  return exits;
-}
-
 /// The first move of a shortest way.
-Exit exitTowards(GameBase& game, const std::string& goal) {
+Way firstWayTowards(GameBase& game, const std::string& goal) {
   const std::string start(game.label());
-  std::map<std::string, Exit> firstMove{{start, {}}};
+  std::map<std::string, Way> firstMove{{start, {}}};
   for (std::queue<std::string> views({start}); !views.empty(); views.pop()) {
     const std::string& view = views.front();
     if (view == goal) return firstMove[view];
-    for (const Exit& exit : exitsOf(game, view)) {
-      if (firstMove.emplace(exit.to, view == start ? exit : firstMove[view]).second) {
-        views.push(exit.to);
+    for (const Way& way : game.navigation().openWaysFrom(view)) {
+      if (firstMove.emplace(way.to, view == start ? way : firstMove[view]).second) {
+        views.push(way.to);
       }
     }
   }
   throw Failure("no way leads from " + start + " to " + goal);
 }
 
-void take(Player& player, const Exit& exit) {
+void take(Player& player, const Way& way) {
   closeSpot(player);
-  player.tap(exit.button);
-  player.waitUntil([&] { return player.game().label() == exit.to; }, "the view " + exit.to);
+  player.tap(way.path());
+  player.waitUntil([&] { return player.game().label() == way.to; }, "the view " + way.to);
 }
 
 void walkTo(Player& player, const std::string& view) {
-  while (player.game().label() != view) take(player, exitTowards(player.game(), view));
+  while (player.game().label() != view) take(player, firstWayTowards(player.game(), view));
 }
 
 /// Has the view that shows shown anew.
 void reenter(Player& player) {
   const std::string view(player.game().label());
   closeSpot(player);
-  for (const Exit& exit : exitsOf(player.game(), view)) {
-    if (!player.canTap(exit.button)) continue;
-    take(player, exit);
+  for (const Way& way : player.game().navigation().openWaysFrom(view)) {
+    if (!player.canTap(way.path())) continue;
+    take(player, way);
     walkTo(player, view);
     return;
   }

@@ -20,7 +20,7 @@ ViewClip::ViewClip(Clip& view, std::vector<Object> objects)
       objects_(std::move(objects)) {}
 
 bool ViewClip::live(int spot) const {
-  return allSet(object(spot).openedBy) && !allSet(object(spot).closedBy);
+  return Gate{object(spot).openedBy, object(spot).closedBy}.open();
 }
 
 Clip& ViewClip::opener(int spot) const {

@@ -12,7 +12,7 @@ namespace nightlatch::game3 {
 class ViewClip : public InPlaceCloseUps {
  public:
   struct Object {
-    /// It opens once all of `openedBy` are set, and until all of `closedBy` are.
+    /// Its gate: it opens once all of `openedBy` are set, and until all of `closedBy` are.
     Flags openedBy;
     Flags closedBy;
     FrameRef openFrame = kOpenFrame;
