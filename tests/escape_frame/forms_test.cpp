@@ -12,18 +12,21 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kGem = 1;
+/// The rest are pebbles, which only fill the bar.
+constexpr int kItems = 7;
 constexpr int kNewest = 3;
 constexpr int kMiddle = 4;
 constexpr int kOldest = 2;
 
 struct ToyVars : GameRecord {
-  ToyVars() : GameRecord(kGem) {
+  ToyVars() : GameRecord(kItems) {
     declareCloseUpState(1);
     clueArr = {kNewest, kMiddle, kOldest};
     declareCluePages(4);
   }
 
   SAVED_SPOTS(spots, 1);
+  SAVED_SPOTS(innerSpots, 1);
   SAVED_FLAGS(gem_taken, tiles_solved, oneTap_solved, stepping_solved);
   SAVED_FLAGS(newest_seen, middle_seen, oldest_seen);
 };
@@ -31,7 +34,11 @@ struct ToyVars : GameRecord {
 class Toy : public TapToUse {
  public:
   explicit Toy(GameHost host)
-      : TapToUse(std::move(host), {.library = NIGHTLATCH_TOY_DIR, .store = "Toy", .total = kGem},
+      : TapToUse(std::move(host),
+                 {.library = NIGHTLATCH_TOY_DIR,
+                  .store = "Toy",
+                  .total = kItems,
+                  .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()}},
                  std::make_unique<ToyVars>()) {
     navigation().addRooms({{"main", by(&Toy::furnishMain)}});
   }
@@ -67,10 +74,21 @@ class Toy : public TapToUse {
     Clip& button = ViewWrapper{.closeDelay = 200ms}.arm(view);
     CloseUpHub& hub = CloseUpHub::on(
         view["dor"], {.count = 1, .live = vars.spots, .openingDelay = 20ms}, &button);
-    furnish(hub.closeUp(1), From{2}, PickUp{kGem, vars.gem_taken, "pt1", [&hub] {
-                                              hub.arrSpliceFun(1);
-                                              hub.endFun();
-                                            }});
+    furnish(hub.closeUp(1), From{2}, OnFrame{2, [this, &hub] { furnishInnerHub(hub.closeUp(1)); }},
+            PickUp{kGem, vars.gem_taken, "pt1", [&hub] {
+                     hub.arrSpliceFun(1);
+                     hub.endFun();
+                   }});
+  }
+
+  void furnishInnerHub(Clip& closeUp) {
+    Clip& button = ViewWrapper{.button = "dd"}.arm(closeUp);
+    CloseUpHub::on(closeUp["inner"],
+                   {.count = 1,
+                    .live = vars.innerSpots,
+                    .openingDelay = 20ms,
+                    .placing = InPlaceCloseUps::Placing::Nested},
+                   &button);
   }
 
   ToyVars& vars = recordAs<ToyVars>();
@@ -214,6 +232,77 @@ TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {
   tap("book.ftn");
   tap("book.cc");
   EXPECT_EQ(turn("w1"), kNewest);
+}
+
+}  // namespace
+}  // namespace nightlatch
+
+namespace nightlatch {
+namespace {
+
+TEST_F(FormsTest, ABarThatRunsDownMovesByStepsWithinItsLimits) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [2, 3, 4, 5, 6, 7, 1]})";
+  killAndReturn();
+  const auto content = [this] { return clip("pannals.window.content").y(); };
+  EXPECT_DOUBLE_EQ(clip("pannals.window.content.md1").y(), 6 * 69.4) << "laid out down the bar";
+
+  std::vector<double> stops;
+  const auto move = [&](const char* button) {
+    press(std::string("pannals.") + button);
+    const bool movedAtPress = inputLocked();
+    release();
+    const bool moving = inputLocked();
+    waitForInput();
+    stops.push_back(content());
+    return std::pair{movedAtPress, moving};
+  };
+  for (int press = 0; press < 5; ++press) move("Up_Arr");
+  EXPECT_THAT(stops, ElementsAre(-347, -694, -1041, -1388, -1388));
+  stops.clear();
+  EXPECT_EQ(move("Down_Arr"), std::pair(false, true)) << "the way back moves at the click";
+  for (int click = 0; click < 5; ++click) move("Down_Arr");
+  EXPECT_THAT(stops, ElementsAre(-1041, -694, -347, 0, 347, 347));
+
+  killAndReturn();
+  ASSERT_FALSE(canTap("pannals.window.content.md1"));
+  EXPECT_EQ(bringIntoView(1), "pannals.window.content.md1");
+  EXPECT_EQ(content(), -347);
+  EXPECT_TRUE(canTap("pannals.window.content.md1"));
+}
+
+TEST_F(FormsTest, AHubInsideACloseUpIsClosedByItsOwnButtonFirst) {
+  tap("view.dor.d1");
+  waitForInput();
+  tap("view.dor.m1.inner.d1");
+  waitForInput();
+  EXPECT_EQ(clip("view.dor.m1.inner.m1").frame(), 2);
+  EXPECT_TRUE(canTap("view.dor.m1.dd"));
+  EXPECT_FALSE(clip("view.Down_btn").visible()) << "only the newest close-up's button shows";
+  EXPECT_EQ(game().overlays().top()->closer, "view.dor.m1.dd");
+  tap("book.cc");
+  EXPECT_FALSE(game().overlays().isOpen(Overlay::Kind::ClueBook)) << "the book waits";
+
+  tap("view.dor.m1.dd");
+  waitForInput();
+  EXPECT_EQ(clip("view.dor.m1.inner.m1").frame(), 1);
+  EXPECT_EQ(clip("view.dor.m1").frame(), 2) << "the close-up around it stays open";
+  EXPECT_TRUE(flag("HitClip"));
+  EXPECT_FALSE(clip("view.dor.m1.dd").visible());
+  EXPECT_TRUE(clip("view.Down_btn").visible());
+
+  tap("view.dor.m1.inner.d1");
+  waitForInput();
+  background();
+  killAndReturn();
+  EXPECT_EQ(clip("view.dor.m1").frame(), 2) << "the close-up of the view opens again";
+  EXPECT_EQ(clip("view.dor.m1.inner.m1").frame(), 1) << "the one inside it does not";
+  EXPECT_TRUE(canTap("view.dor.m1.inner.d1"));
+
+  tap("view.Down_btn");
+  waitForInput();
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_EQ(game().overlays().top(), nullptr);
+  EXPECT_TRUE(canTap("view.dor.d1"));
 }
 
 }  // namespace

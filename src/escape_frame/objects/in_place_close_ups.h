@@ -12,6 +12,14 @@ class InPlaceCloseUps {
  public:
   static constexpr int kOpenFrame = 2;
 
+  /// Where they stand.
+  enum class Placing {
+    /// In the view: the open spot is saved as `TopCount`.
+    InTheView,
+    /// Inside a close-up of the view, which the player sees again on resuming.
+    Nested,
+  };
+
   virtual ~InPlaceCloseUps() = default;
 
   Clip& closeUp(int spot) const { return room_[numbered("m", spot)]; }
@@ -26,14 +34,6 @@ class InPlaceCloseUps {
   void endFun1();
 
  protected:
-  /// Where they stand.
-  enum class Placing {
-    /// In the view: the open spot is saved as `TopCount`.
-    InTheView,
-    /// Inside a close-up of the view, which the player sees again on resuming.
-    Nested,
-  };
-
   /// The game's `Down_btn` closes them, unless they bring a button of their own.
   InPlaceCloseUps(Clip& room, int count, Duration openingDelay, Clip* ownDownButton,
                   Placing placing = Placing::InTheView);

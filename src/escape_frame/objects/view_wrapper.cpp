@@ -5,14 +5,14 @@
 namespace nightlatch {
 
 Clip& ViewWrapper::arm(Clip& wrapper) const {
-  Clip& button = wrapper["Down_btn"];
-  button.hide();
-  button.arm(Gesture::Click, [*this, &game = GameBase::of(wrapper)] {
+  Clip& closer = wrapper[button];
+  closer.hide();
+  closer.arm(Gesture::Click, [*this, &game = GameBase::of(wrapper)] {
     if (forgetsAtClick) game.record().TopCount = 0;
     game.afterLockedDelay(closeDelay,
                           [&game] { game.overlays().closeNewest(Overlay::Kind::CloseUp); });
   });
-  return button;
+  return closer;
 }
 
 }  // namespace nightlatch

@@ -6,7 +6,7 @@ namespace nightlatch::game3 {
 namespace {
 
 constexpr Duration kOpeningDelay = 20ms;
-constexpr ViewWrapper kWrapper{.forgetsAtClick = true};
+const ViewWrapper kWrapper{.forgetsAtClick = true};
 
 }  // namespace
 
