@@ -41,11 +41,11 @@ void InPlaceCloseUps::setArmed(int spot, bool armed) {
 void InPlaceCloseUps::open(int spot) {
   if (!game_.overlays().freeToOpenIn(room_)) return;
   saveSpot(spot);
-  record(spot);  // while it opens, too
+  noteOpen(spot);  // while it opens, too
   game_.afterLockedDelay(openingDelay_, [this, spot] { setFun(spot); });
 }
 
-void InPlaceCloseUps::record(int spot) {
+void InPlaceCloseUps::noteOpen(int spot) {
   std::vector<std::reference_wrapper<bool>> savedAs;
   if (placing_ == Placing::InTheView) savedAs.emplace_back(game_.record().HitClip);
   game_.overlays().open({.kind = Overlay::Kind::CloseUp,
@@ -62,7 +62,7 @@ void InPlaceCloseUps::saveSpot(int spot) {
 }
 
 void InPlaceCloseUps::setFun(int spot) {
-  record(spot);
+  noteOpen(spot);
   game_.navigation().showControls();
   setArmed(spot, false);
   closeUp(spot).raiseToTop();

@@ -55,7 +55,7 @@ class InPlaceCloseUps {
   /// Shows a close-up open, above everything else in the room.
   void setFun(int spot);
   /// Puts it on the game's record of what is open.
-  void record(int spot);
+  void noteOpen(int spot);
   void saveSpot(int spot);
 
   Clip& room_;
