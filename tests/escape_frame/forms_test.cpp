@@ -14,6 +14,8 @@ using testing::ElementsAre;
 constexpr int kGem = 1;
 /// The rest are pebbles, which only fill the bar.
 constexpr int kItems = 7;
+/// Its close-up takes it out of the bar while it shows.
+constexpr int kPebble = 2;
 constexpr int kNewest = 3;
 constexpr int kMiddle = 4;
 constexpr int kOldest = 2;
@@ -27,6 +29,8 @@ struct ToyVars : GameRecord {
 
   SAVED_SPOTS(spots, 1);
   SAVED_SPOTS(innerSpots, 1);
+  SAVED_FLAGS(pebble_cracked);
+  SAVED_COUNT(InerCount, 2);
   SAVED_FLAGS(gem_taken, tiles_solved, oneTap_solved, stepping_solved);
   SAVED_FLAGS(newest_seen, middle_seen, oldest_seen);
 };
@@ -41,6 +45,12 @@ class Toy : public TapToUse {
                   .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()}},
                  std::make_unique<ToyVars>()) {
     navigation().addRooms({{"main", by(&Toy::furnishMain)}});
+    itemCloseUps().add(
+        {{.item = kPebble,
+          .frame = 2,
+          .furnish = holding("shell", CoverClip{"w1", vars.pebble_cracked, jumpTo(2)}),
+          .leavesTheBarUntil = &vars.pebble_cracked}});
+    itemCloseUps().saveOpenFrameAs(vars.InerCount);
   }
 
  private:
@@ -268,6 +278,30 @@ TEST_F(FormsTest, ABarThatRunsDownMovesByStepsWithinItsLimits) {
   EXPECT_EQ(bringIntoView(1), "pannals.window.content.md1");
   EXPECT_EQ(content(), -347);
   EXPECT_TRUE(canTap("pannals.window.content.md1"));
+}
+
+TEST_F(FormsTest, AnItemIsOutOfTheBarWhileItsCloseUpShowsUntilItIsUsedUp) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3, 2, 4]})";
+  killAndReturn();
+  tap(bringIntoView(kPebble));
+  EXPECT_EQ(clip("panel").frame(), 2);
+  EXPECT_THAT(game().record().array, ElementsAre(3, 4));
+  EXPECT_EQ(number("InerCount"), 2);
+
+  background();
+  killAndReturn();
+  EXPECT_EQ(clip("panel").frame(), 2) << "a resumed game shows it again";
+  EXPECT_THAT(game().record().array, ElementsAre(3, 4));
+  tap("panel.btn");
+  EXPECT_THAT(game().record().array, ElementsAre(kPebble, 3, 4)) << "back at the head";
+  EXPECT_EQ(clip("pannals.window.content.md2").position(),
+            clip("pannals.window.content.nn0").position());
+  EXPECT_EQ(number("InerCount"), 0);
+
+  tap(bringIntoView(kPebble));
+  tap("panel.shell.w1");
+  tap("panel.btn");
+  EXPECT_THAT(game().record().array, ElementsAre(3, 4)) << "used up, it stays out";
 }
 
 TEST_F(FormsTest, AHubInsideACloseUpIsClosedByItsOwnButtonFirst) {

@@ -26,9 +26,7 @@ void InventoryBar::open() {
     if (counted.count == 0) std::erase(held, item);
     if (counted.count > 0 && !holds(item)) held.push_back(item);
   }
-  for (std::size_t place = 0; place < held.size(); ++place) {
-    slot(held[place]).setPosition(marker(place));
-  }
+  placeAll();
   for (const auto& [item, counted] : counted_) showCount(item);
 
   for (int item = 1; item <= game_.design().total; ++item) {
@@ -41,6 +39,20 @@ void InventoryBar::open() {
   for (const ScrollButton& button : game_.design().bar.scroller.buttons) {
     game_["pannals"][button.name].arm(button.gesture, [this, &button] { scroll(button); });
   }
+}
+
+void InventoryBar::placeAll() {
+  const std::vector<int>& held = game_.record().array;
+  for (std::size_t place = 0; place < held.size(); ++place) {
+    slot(held[place]).setPosition(marker(place));
+  }
+}
+
+void InventoryBar::putBack(int item) {
+  if (holds(item)) return;
+  std::vector<int>& held = game_.record().array;
+  held.insert(held.begin(), item);
+  placeAll();
 }
 
 void InventoryBar::funloop() {

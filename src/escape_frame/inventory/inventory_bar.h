@@ -49,6 +49,9 @@ class InventoryBar {
   bool add(int item);
   /// An item that is not held leaves the bar as it is.
   void remove(int item);
+  /// Gives back an item that was held, at the head of the bar, without a flight: every slot goes
+  /// straight to its place.
+  void putBack(int item);
   void showCount(int item);
 
   bool selected(int item) const;
@@ -71,6 +74,8 @@ class InventoryBar {
 
  private:
   Point marker(std::size_t place) const;
+  /// Every held slot on its marker, at once.
+  void placeAll();
   void scroll(const ScrollButton& button);
 
   GameBase& game_;

@@ -23,12 +23,25 @@ void ItemCloseUps::arm() {
     panel().onFrame(closeUp.frame, [this, &closeUp] { closeUp.furnish(panel()); });
   }
   panel()["btn"].arm(Gesture::Press, [this] { closeByButton(); });
+  if (savedFrame_ == nullptr) return;
+  const auto saved = std::ranges::find(closeUps_, *savedFrame_, &ItemCloseUp::frame);
+  if (saved != closeUps_.end()) {
+    show(*saved);
+  } else {
+    *savedFrame_ = 0;
+  }
+}
+
+const ItemCloseUp* ItemCloseUps::shown() const {
+  if (!isOpen()) return nullptr;
+  const auto found = std::ranges::find(closeUps_, panel().frame(), &ItemCloseUp::frame);
+  return found == closeUps_.end() ? nullptr : &*found;
 }
 
 void ItemCloseUps::closeByButton() {
-  const auto shown = std::ranges::find(closeUps_, panel().frame(), &ItemCloseUp::frame);
+  const ItemCloseUp* closing = shown();
   close();
-  if (shown != closeUps_.end() && shown->closed) shown->closed();
+  if (closing != nullptr && closing->closed) closing->closed();
 }
 
 bool ItemCloseUps::isOpen() const { return game_.overlays().isOpen(Overlay::Kind::ItemCloseUp); }
@@ -42,16 +55,22 @@ bool ItemCloseUps::openFor(int item) {
   if (game_.overlays().blocks(&Overlay::Blocks::itemCloseUps)) return false;
   for (const ItemCloseUp& closeUp : closeUps_) {
     if (!opens(closeUp, item)) continue;
-    game_.overlays().open({.kind = Overlay::Kind::ItemCloseUp,
-                           .shownBy = &panel(),
-                           .closer = "panel.btn",
-                           .blocks = {.backButton = true, .drops = true},
-                           .close = [this] { closeByButton(); }});
-    panel().setPosition({0, 0});
-    panel().gotoAndStop(closeUp.frame);
+    if (panel().frame() != closeUp.frame) show(closeUp);
     return true;
   }
   return false;
+}
+
+void ItemCloseUps::show(const ItemCloseUp& closeUp) {
+  game_.overlays().open({.kind = Overlay::Kind::ItemCloseUp,
+                         .shownBy = &panel(),
+                         .closer = "panel.btn",
+                         .blocks = {.backButton = true, .drops = true},
+                         .close = [this] { closeByButton(); }});
+  if (closeUp.leavesTheBarUntil != nullptr) game_.bar().remove(closeUp.item);
+  if (savedFrame_ != nullptr) *savedFrame_ = closeUp.frame;
+  panel().setPosition({0, 0});
+  panel().gotoAndStop(closeUp.frame);
 }
 
 Action ItemCloseUps::finishing(int item) {
@@ -62,6 +81,11 @@ Action ItemCloseUps::finishing(int item) {
 }
 
 void ItemCloseUps::close() {
+  const ItemCloseUp* closing = shown();
+  if (closing != nullptr && closing->leavesTheBarUntil != nullptr && !*closing->leavesTheBarUntil) {
+    game_.bar().putBack(closing->item);
+  }
+  if (savedFrame_ != nullptr) *savedFrame_ = 0;
   game_.overlays().closed(panel());
   panel().setPosition(kParked);
   panel().gotoAndStop(kShut);

@@ -17,6 +17,9 @@ struct ItemCloseUp {
   Flags unless;
   /// After the player has closed it with its button.
   Action closed;
+  /// If given, the item is out of the bar while it is shown, and closing puts it back at the head,
+  /// unless this has been set meanwhile: it has been used up.
+  const bool* leavesTheBarUntil = nullptr;
 };
 
 /// The clip `panel`, which rests off the stage on its frame 1.
@@ -25,6 +28,8 @@ class ItemCloseUps {
   explicit ItemCloseUps(GameBase& game) : game_(game) {}
 
   void add(std::initializer_list<ItemCloseUp> closeUps);
+  /// Saves which frame of `panel` is shown, 0 for none, so that a resumed game shows it again.
+  void saveOpenFrameAs(int& frame) { savedFrame_ = &frame; }
   /// For a new or resumed game.
   void arm();
 
@@ -39,12 +44,15 @@ class ItemCloseUps {
  private:
   Clip& panel() const;
   bool opens(const ItemCloseUp& closeUp, int item) const;
+  const ItemCloseUp* shown() const;
+  void show(const ItemCloseUp& closeUp);
   void close();
   /// Closes it on the player's request.
   void closeByButton();
 
   GameBase& game_;
   std::vector<ItemCloseUp> closeUps_;
+  int* savedFrame_ = nullptr;
 };
 
 }  // namespace nightlatch

@@ -34,4 +34,10 @@ Action CloseUpHub::retiring(std::vector<int> spots) {
   };
 }
 
+Action retiringElsewhere(std::vector<int>& live, std::vector<int> spots) {
+  return [&live, spots = std::move(spots)] {
+    for (const int spot : spots) std::erase(live, spot);
+  };
+}
+
 }  // namespace nightlatch

@@ -34,4 +34,8 @@ class CloseUpHub : public InPlaceCloseUps {
   std::vector<int>& live_;
 };
 
+/// For the `then` of a step in one view: retires spots of the hub of another, whose live spots are
+/// `live`. That hub shows the change when its view is next shown.
+Action retiringElsewhere(std::vector<int>& live, std::vector<int> spots);
+
 }  // namespace nightlatch
