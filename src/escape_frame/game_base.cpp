@@ -72,6 +72,7 @@ void GameBase::showView(const View& view) {
   record_->lastFrame = frame();
   // A close-up that was open in a saved game says so again when it reopens.
   overlays_.forget(Overlay::Kind::CloseUp);
+  overlays_.forget(Overlay::Kind::ItemWindow);
   const bool first = !std::exchange(once, true);
   if (first) coomonfunscalls();
 

@@ -7,6 +7,7 @@
 #include "escape_frame/game_record.h"
 #include "escape_frame/inventory/inventory_bar.h"
 #include "escape_frame/inventory/item_close_ups.h"
+#include "escape_frame/inventory/item_windows.h"
 #include "escape_frame/view_navigation.h"
 #include "launcher/game_contract.h"
 
@@ -24,6 +25,7 @@ class GameBase : public GameContract {
   GameRecord& record() const { return *record_; }
   InventoryBar& bar() { return bar_; }
   ItemCloseUps& itemCloseUps() { return itemCloseUps_; }
+  ItemWindows& itemWindows() { return itemWindows_; }
   ViewNavigation& navigation() { return navigation_; }
   /// What lies open over the view.
   Overlays& overlays() { return overlays_; }
@@ -132,6 +134,7 @@ class GameBase : public GameContract {
   Overlays overlays_;
   InventoryBar bar_{*this};
   ItemCloseUps itemCloseUps_{*this};
+  ItemWindows itemWindows_{*this};
   ViewNavigation navigation_{*this};
 };
 

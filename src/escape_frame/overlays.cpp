@@ -65,6 +65,13 @@ bool Overlays::blocks(bool Overlay::Blocks::*what) const {
   return std::ranges::any_of(open_, [&](const Entry& entry) { return entry.overlay.blocks.*what; });
 }
 
+const Overlay* Overlays::newestBlocking(bool Overlay::Blocks::*what) const {
+  tidy();
+  const auto newest = std::ranges::find_if(
+      open_.rbegin(), open_.rend(), [&](const Entry& entry) { return entry.overlay.blocks.*what; });
+  return newest == open_.rend() ? nullptr : &newest->overlay;
+}
+
 const Overlay* Overlays::holding(const Clip& clip) const {
   tidy();
   const auto newest = std::ranges::find_if(open_.rbegin(), open_.rend(), [&](const Entry& entry) {

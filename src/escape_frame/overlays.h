@@ -13,8 +13,10 @@ struct Overlay {
   enum class Kind {
     /// One of the close-ups that open inside a view or inside another close-up.
     CloseUp,
-    /// A frame of `panel`, or of the game's timeline, that shows a held item large.
+    /// A frame of `panel` that shows a held item large.
     ItemCloseUp,
+    /// A frame of the game's timeline that does so, and leads back where it was opened.
+    ItemWindow,
     /// The book of clue pages.
     ClueBook,
   };
@@ -70,6 +72,8 @@ class Overlays {
   bool anyOpen() const { return top() != nullptr; }
   /// Whether something open keeps this from working.
   bool blocks(bool Overlay::Blocks::*what) const;
+  /// The newest of those that keep this from working.
+  const Overlay* newestBlocking(bool Overlay::Blocks::*what) const;
   /// The newest of the open ones whose clip holds `clip`.
   const Overlay* holding(const Clip& clip) const;
   /// Whether a close-up inside `room` may open: no close-up is open, or the newest holds `room`.

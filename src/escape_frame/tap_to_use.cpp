@@ -4,6 +4,7 @@ namespace nightlatch {
 
 void TapToUse::pressSlot(int item) {
   bar().select(item);
+  if (itemWindows().openFor(item)) return;
   if (itemCloseUps().openFor(item) && !design().selectedUnderItsCloseUp) bar().deselect(item);
 }
 

@@ -119,12 +119,10 @@ void ViewNavigation::showControls() {
   // The shut clue book takes no taps during a close-up, so it must not look as if it did.
   if (Clip* opener = game_.find("book.cc"))
     opener->setAlpha(open.blocks(&Blocks::book) ? kDimmed : 1);
-  if (open.blocks(&Blocks::moves)) {
-    if (const Overlay* closeUp = open.top(Overlay::Kind::CloseUp)) {
-      closer_ = &game_[closeUp->closer];
-      closerLife_ = closer_->token();
-      closer_->show();
-    }
+  if (const Overlay* blocking = open.newestBlocking(&Blocks::moves)) {
+    closer_ = &game_[blocking->closer];
+    closerLife_ = closer_->token();
+    closer_->show();
     return;
   }
   for (const Way& way : current().ways) {

@@ -16,6 +16,9 @@ constexpr int kGem = 1;
 constexpr int kItems = 7;
 /// Its close-up takes it out of the bar while it shows.
 constexpr int kPebble = 2;
+/// Its window gives another.
+constexpr int kWindowPebble = 3;
+constexpr int kGivenPebble = 4;
 constexpr int kNewest = 3;
 constexpr int kMiddle = 4;
 constexpr int kOldest = 2;
@@ -29,7 +32,8 @@ struct ToyVars : GameRecord {
 
   SAVED_SPOTS(spots, 1);
   SAVED_SPOTS(innerSpots, 1);
-  SAVED_FLAGS(pebble_cracked);
+  SAVED_FLAGS(pebble_cracked, given_taken);
+  bool windows = false;
   SAVED_COUNT(InerCount, 2);
   SAVED_FLAGS(gem_taken, tiles_solved, oneTap_solved, stepping_solved);
   SAVED_FLAGS(newest_seen, middle_seen, oldest_seen);
@@ -51,6 +55,15 @@ class Toy : public TapToUse {
           .furnish = holding("shell", CoverClip{"w1", vars.pebble_cracked, jumpTo(2)}),
           .leavesTheBarUntil = &vars.pebble_cracked}});
     itemCloseUps().saveOpenFrameAs(vars.InerCount);
+    itemWindows().add({{.items = {kWindowPebble},
+                        .label = "f6",
+                        .furnish =
+                            [this](Clip& view) {
+                              furnish(view["pt1"], PickUp{.item = kGivenPebble,
+                                                          .taken = vars.given_taken,
+                                                          .gesture = Gesture::Click});
+                            },
+                        .opened = vars.windows}});
   }
 
  private:
@@ -302,6 +315,31 @@ TEST_F(FormsTest, AnItemIsOutOfTheBarWhileItsCloseUpShowsUntilItIsUsedUp) {
   tap("panel.shell.w1");
   tap("panel.btn");
   EXPECT_THAT(game().record().array, ElementsAre(3, 4)) << "used up, it stays out";
+}
+
+TEST_F(FormsTest, AnItemWindowIsAFrameOfItsOwnThatLeadsBackWhereItWasOpened) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3, 2]})";
+  killAndReturn();
+  tap(bringIntoView(kWindowPebble));
+  EXPECT_EQ(game().label(), "f6");
+  EXPECT_EQ(number("lastFrame"), 4) << "a resumed game never opens on a window";
+  EXPECT_TRUE(canTap("Close_btn"));
+  EXPECT_FALSE(clip("Right_btn").visible());
+  EXPECT_EQ(game().overlays().top()->kind, Overlay::Kind::ItemWindow);
+
+  press("view.pt1");
+  EXPECT_FALSE(flag("given_taken")) << "this one gives on a click";
+  release();
+  waitForInput();
+  EXPECT_TRUE(holds(kGivenPebble));
+
+  tap(bringIntoView(kPebble));
+  EXPECT_EQ(clip("panel").frame(), 1) << "nothing else opens over a window";
+  EXPECT_TRUE(game().bar().selected(kPebble));
+  tap("Close_btn");
+  EXPECT_EQ(game().label(), "main");
+  EXPECT_TRUE(game().bar().selected(kPebble)) << "the choice stays";
+  EXPECT_EQ(game().overlays().top(), nullptr);
 }
 
 TEST_F(FormsTest, AHubInsideACloseUpIsClosedByItsOwnButtonFirst) {

@@ -14,10 +14,10 @@ void PickUp::install(ViewObject& object) const {
     if (then) then();
     if (plays.restAt != 0) perform(clip, plays);
   };
-  object.whenResting([&clip, piece = piece, &taken = taken, take] {
+  object.whenResting([&clip, piece = piece, &taken = taken, gesture = gesture, take] {
     Clip& shown = partOf(clip, piece);
     shown.setVisible(!taken);
-    if (!taken) shown.arm(Gesture::Press, take);
+    if (!taken) shown.arm(gesture, take);
   });
   if (plays.restAt != 0) object.await(taken, plays, {});
 }

@@ -6,7 +6,7 @@
 
 namespace nightlatch {
 
-/// Gives an item once, on a press.
+/// Gives an item once, on a press or, where it says so, on a click.
 struct PickUp {
   int item;
   bool& taken;
@@ -16,6 +16,7 @@ struct PickUp {
   Action then;
   /// What the object plays once the item is gone, if anything.
   Plays plays;
+  Gesture gesture = Gesture::Press;
 
   void install(ViewObject& object) const;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "escape_frame/objects/view_object.h"
+
+namespace nightlatch {
+
+/// A frame of the game's timeline that shows a held item large. A press on one of its slots opens
+/// it, and its `Close_btn` leads back to the frame that it was opened from. The bar stays in use.
+struct ItemWindow {
+  std::vector<int> items;
+  std::string label;
+  /// Is handed the window's `view`, if it has one.
+  Furnish furnish;
+  /// Set while it is open.
+  bool& opened;
+  /// It does not open while any of these is set.
+  Flags unless;
+  /// After `Close_btn`, before the way back.
+  Action closed;
+};
+
+/// The item windows of a game. While one is open, no other opens.
+class ItemWindows {
+ public:
+  explicit ItemWindows(GameBase& game) : game_(game) {}
+
+  void add(std::initializer_list<ItemWindow> windows);
+  /// Saves the frame to go back to.
+  void saveReturnAs(int& frame) { returnFrame_ = &frame; }
+  bool isWindow(std::string_view label) const;
+  /// Opens the window of this slot, if there is one and it may open. Whether it did.
+  bool openFor(int item);
+
+ private:
+  void show(const ItemWindow& window);
+  void close(const ItemWindow& window);
+
+  GameBase& game_;
+  std::vector<ItemWindow> windows_;
+  int ownReturnFrame_ = 0;
+  int* returnFrame_ = &ownReturnFrame_;
+};
+
+}  // namespace nightlatch
