@@ -219,30 +219,29 @@ void GameBase::flyIn(Clip& slot) {
     bar_.content().tween(400ms, tweenAlong(move.axis, move.to, Easing::SineIn));
   }
   const Point from = flight.zoom.fromZoomPoint ? flight.zoom.zoomPoint : pointerPosition();
-  zoom(from, flight.zoom.scale, [this] { landAfterZoom(); });
+  zoom(flight.zoom, from, [this] { landAfterZoom(); });
 }
 
 void GameBase::flyInFurtherPiece(int item) {
-  const std::optional<double> scale = design_.flight.furtherPieceScale;
-  if (!scale) {
+  const std::optional<PickUpFlight::Zoom>& path = design_.flight.furtherPiece;
+  if (!path) {
     bar_.showCount(item);
     return;
   }
   beginFlight(item);
-  zoom(pointerPosition(), *scale, [this, item] {
+  zoom(*path, pointerPosition(), [this, item] {
     bar_.showCount(item);
     endFlight();
   });
 }
 
-void GameBase::zoom(Point from, double scale, Action shrunk) {
-  const PickUpFlight::Zoom& path = design_.flight.zoom;
+void GameBase::zoom(const PickUpFlight::Zoom& path, Point from, Action shrunk) {
   Clip& called = (*this)["called"];
   const auto shrink = [&called, time = path.shrinking, shrunk = std::move(shrunk)] {
     called.tween(time, {.scale = 1}, shrunk);
   };
   called.setPosition(from);
-  called.tween(path.growing, {.x = path.zoomPoint.x, .y = path.zoomPoint.y, .scale = scale},
+  called.tween(path.growing, {.x = path.zoomPoint.x, .y = path.zoomPoint.y, .scale = path.scale},
                shrink);
 }
 

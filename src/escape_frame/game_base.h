@@ -107,7 +107,7 @@ class GameBase : public GameContract {
   void flyIn(Clip& slot);
   void flyInFurtherPiece(int item);
   /// `called` grows from `from` on its way to the zoom point, and shrinks there.
-  void zoom(Point from, double scale, Action shrunk);
+  void zoom(const PickUpFlight::Zoom& path, Point from, Action shrunk);
   void landAfterZoom();
   void endFlight();
   /// Takes a slot to its marker when the bar is laid out.

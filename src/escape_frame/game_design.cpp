@@ -51,7 +51,7 @@ PickUpFlight PickUpFlight::zoomInPlace() {
   return {.zoom = {.fromZoomPoint = true, .zoomPoint = kMiddle, .scale = 3},
           .seating = Seating{.axis = Axis::Across, .entry = 30},
           .barMove = BarMove{.axis = Axis::Across, .to = 0, .afterZoom = false},
-          .furtherPieceScale = 4};
+          .furtherPiece = Zoom{.zoomPoint = kMiddle, .scale = 4}};
 }
 
 PickUpFlight PickUpFlight::riseFromBelow(double contentY, Duration pause) {

@@ -84,9 +84,8 @@ struct PickUpFlight {
   std::optional<BarMove> barMove;
   /// After shrinking, the picture flies on to here before the bar is laid out.
   std::optional<Point> endPoint;
-  /// A further piece of a counted item zooms from the finger at this scale; otherwise it only
-  /// counts.
-  std::optional<double> furtherPieceScale;
+  /// A further piece of a counted item zooms from the finger so; otherwise it only counts.
+  std::optional<Zoom> furtherPiece;
 
   /// Grows in the middle, while the bar rewinds to its first page; the slot glides in from the
   /// side.
