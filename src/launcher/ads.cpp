@@ -81,6 +81,7 @@ void Ads::ListenerFun() {
   };
   wire("more_btn", [this] { morebtn_fun(); });
   wire("mute_btn", [this] { soundPanel.muteFun(); });
+  soundPanel.showButton();
   if (Clip* button = game.find("rateBtn")) rating.wire(*button, Gesture::Click);
   wire("hm_btn", [this] { hosting.nc_Fun(); });
   wire("next_btns", [this] { clocks.nxtpage(); });
