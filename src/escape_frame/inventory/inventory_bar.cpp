@@ -132,6 +132,11 @@ void InventoryBar::spend(int item) {
   }
 }
 
+const MultiUseItem* InventoryBar::multiUse(int item) const {
+  const auto found = multiUse_.find(item);
+  return found == multiUse_.end() ? nullptr : &found->second;
+}
+
 void InventoryBar::withdraw(int item) {
   deselect(item);
   slot(item).hide();

@@ -69,7 +69,7 @@ void ItemCloseUps::show(const ItemCloseUp& closeUp) {
                          .close = [this] { closeByButton(); }});
   if (closeUp.leavesTheBarUntil != nullptr) game_.bar().remove(closeUp.item);
   if (savedFrame_ != nullptr) *savedFrame_ = closeUp.frame;
-  panel().setPosition({0, 0});
+  panel().setPosition(closeUp.at);
   panel().gotoAndStop(closeUp.frame);
 }
 

@@ -20,6 +20,8 @@ struct ItemCloseUp {
   /// If given, the item is out of the bar while it is shown, and closing puts it back at the head,
   /// unless this has been set meanwhile: it has been used up.
   const bool* leavesTheBarUntil = nullptr;
+  /// Where `panel` stands while it shows.
+  Point at{0, 0};
 };
 
 /// The clip `panel`, which rests off the stage on its frame 1.
