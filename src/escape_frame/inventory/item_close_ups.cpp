@@ -27,6 +27,21 @@ void ItemCloseUps::arm() {
     close();
     if (shown != closeUps_.end() && shown->closed) shown->closed();
   });
+  // Bubbles up after the handler of whatever was tapped inside, which set the flags.
+  const Action showStates = [this] { this->showStates(); };
+  for (const Gesture gesture : {Gesture::Press, Gesture::Click}) {
+    panel().on(gesture, showStates, "states");
+  }
+  showStates();
+}
+
+void ItemCloseUps::showStates() const {
+  for (const ItemCloseUp& closeUp : closeUps_) {
+    Clip& slot = game_.bar().slot(closeUp.item);
+    for (int piece = 1; const bool done : closeUp.shows) {
+      slot[numbered("f", piece++)].setVisible(done);
+    }
+  }
 }
 
 bool ItemCloseUps::isOpen() const { return panel().frame() != kShut; }

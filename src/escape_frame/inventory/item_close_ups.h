@@ -17,6 +17,9 @@ struct ItemCloseUp {
   Flags unless;
   /// After the player has closed it with its button.
   Action closed;
+  /// What has been done to the item here: its slot shows the clips `f1`, `f2` and so on, each
+  /// while its flag is set, from the moment it is set.
+  Flags shows;
 };
 
 /// The clip `panel`, which rests off the stage on its frame 1.
@@ -35,6 +38,9 @@ class ItemCloseUps {
   /// For the last reward of an item's close-up: the item leaves the bar, and the close-up closes
   /// shortly after.
   Action finishing(int item);
+  /// Brings each slot's look up to the flags that it shows. Taps in `panel` and uses of an item
+  /// call it; so does `arm`.
+  void showStates() const;
 
  private:
   Clip& panel() const;

@@ -20,8 +20,10 @@ Game4::Game4(GameHost host)
   addDoorRoom();
   addWashroom();
   addDrops();
-  itemCloseUps().add(
-      {{.item = Item::Bone, .frame = kBonePanel, .furnish = by(&Game4::furnishBone)}});
+  itemCloseUps().add({{.item = Item::Bone,
+                       .frame = kBonePanel,
+                       .furnish = by(&Game4::furnishBone),
+                       .shows = {vars.cloth_hitted, vars.matchbox_hitted, vars.matchbox_clicked}}});
   bar().declare(
       MultiUseItem{Item::Shovel, {vars.shovel_hitted1, vars.shovel_hitted2, vars.shovel_hitted3}});
   bar().declare(
