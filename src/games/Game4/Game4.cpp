@@ -6,6 +6,10 @@ namespace nightlatch::game4 {
 namespace {
 
 constexpr int kBonePanel = 2;
+// The frames of the bone close-up's backdrop.
+constexpr int kHallBackdrop = 1;
+constexpr int kDoorRoomBackdrop = 2;
+constexpr int kWashroomBackdrop = 3;
 
 }  // namespace
 
@@ -83,7 +87,16 @@ Furnish Game4::revealing(const char* object, bool& opened, bool& seen) {
   };
 }
 
+int Game4::roomShown() {
+  const std::deque<View>& views = navigation().views();
+  const auto view = std::ranges::find(views, label(), &View::label);
+  const std::string room =
+      view == views.end() || view->down.empty() ? std::string(label()) : view->down;
+  return room == "main" ? kHallBackdrop : room == "f1" ? kDoorRoomBackdrop : kWashroomBackdrop;
+}
+
 void Game4::furnishBone(Clip& panel) {
+  panel["room"].gotoAndStop(roomShown());
   const Action boneIsSpent = [this] { bar().remove(Item::Bone); };
   furnish(panel["bx"],  //
           From{"s3"}, CoverClip{"w1", vars.matchbox_clicked, {18, 50, 51}},
