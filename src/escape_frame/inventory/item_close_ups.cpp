@@ -28,9 +28,9 @@ void ItemCloseUps::arm() {
     if (shown != closeUps_.end() && shown->closed) shown->closed();
   });
   // Bubbles up after the handler of whatever was tapped inside, which set the flags.
-  const Action showStates = [this] { this->showStates(); };
+  const Action refresh = [this] { showStates(); };
   for (const Gesture gesture : {Gesture::Press, Gesture::Click}) {
-    panel().on(gesture, showStates, "states");
+    panel().on(gesture, refresh, "states");
   }
   showStates();
 }
