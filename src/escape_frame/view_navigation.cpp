@@ -44,7 +44,9 @@ void ViewNavigation::addRooms(std::initializer_list<RoomView> rooms) {
 void ViewNavigation::addCloseUps(const std::string& room,
                                  std::initializer_list<CloseUpView> closeUps) {
   for (const auto& [label, hotspot, furnish, closedBy, openedBy] : closeUps) {
-    add(label, furnish).ways.push_back(button(kDown, room));
+    View& closeUp = add(label, furnish);
+    closeUp.room = room;
+    closeUp.ways.push_back(button(kDown, room));
     const auto from = std::ranges::find(views_, room, &View::label);
     if (from == views_.end()) throw std::logic_error("the close-ups of " + room + " come first");
     from->ways.push_back({Way::By::Hotspot, hotspot, label, {openedBy, closedBy}});
@@ -72,6 +74,11 @@ const View* ViewNavigation::view(std::string_view label) const {
 bool ViewNavigation::isView(int frame) const {
   return std::ranges::any_of(
       views_, [&](const View& view) { return game_.frameNumber(view.label) == frame; });
+}
+
+std::string ViewNavigation::roomOf(std::string_view label) const {
+  const View* shown = view(label);
+  return shown == nullptr || shown->room.empty() ? std::string(label) : shown->room;
 }
 
 const View& ViewNavigation::current() const {

@@ -66,6 +66,8 @@ struct View {
   Furnish furnish;
   std::vector<Way> ways;
   PassOn passOn;
+  /// The room of a close-up; none for a room.
+  std::string room;
 
   const Way* way(Way::By by, std::string_view name) const;
   /// Whether it passes the player on, as the flags stand.
@@ -83,6 +85,8 @@ class ViewNavigation {
   const std::deque<View>& views() const { return views_; }
   const View* view(std::string_view label) const;
   bool isView(int frame) const;
+  /// The room that a view is, or stands in.
+  std::string roomOf(std::string_view label) const;
   /// The ways out of a view that are open now, each to where the player ends up.
   std::vector<Way> openWaysFrom(std::string_view label) const;
 

@@ -116,6 +116,7 @@ void InventoryBar::select(int item) {
 void InventoryBar::deselect(int item) { slot(item).gotoAndStop(kPlain); }
 
 void InventoryBar::spend(int item) {
+  game_.itemCloseUps().showStates();  // what the item was used on may show on another slot
   if (const auto counted = counted_.find(item); counted != counted_.end()) {
     if (!counted->second.staysSelected) deselect(item);
     int& count = counted->second.count;
