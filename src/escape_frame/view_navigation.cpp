@@ -97,11 +97,15 @@ std::string ViewNavigation::arrival(const std::string& label) const {
   throw std::logic_error(label + " passes the player on in a circle");
 }
 
+bool ViewNavigation::leadsAway(const Way& way, std::string_view from) const {
+  return way.gate.open() && arrival(way.to) != from;
+}
+
 std::vector<Way> ViewNavigation::openWaysFrom(std::string_view label) const {
   std::vector<Way> open;
   if (const View* from = view(label)) {
     for (const Way& way : from->ways) {
-      if (!way.gate.open()) continue;
+      if (!leadsAway(way, label)) continue;
       open.push_back(way);
       open.back().to = arrival(way.to);
     }
@@ -132,8 +136,9 @@ void ViewNavigation::showControls() {
     closer_->show();
     return;
   }
-  for (const Way& way : current().ways) {
-    if (way.by == Way::By::Button) showIfPlaced(game_, way.name, way.gate.open());
+  const View& shown = current();
+  for (const Way& way : shown.ways) {
+    if (way.by == Way::By::Button) showIfPlaced(game_, way.name, leadsAway(way, shown.label));
   }
 }
 
@@ -168,8 +173,9 @@ void ViewNavigation::moveTo(const std::string& label, Duration delay) {
 
 void ViewNavigation::pressButton(const std::string& button, Duration delay) {
   game_.playSound(game_.design().sounds.move);
-  const Way* way = current().way(Way::By::Button, button);
-  if (way != nullptr && way->gate.open()) moveTo(way->to, delay);
+  const View& shown = current();
+  const Way* way = shown.way(Way::By::Button, button);
+  if (way != nullptr && leadsAway(*way, shown.label)) moveTo(way->to, delay);
 }
 
 void ViewNavigation::pressDown() {

@@ -105,6 +105,8 @@ class ViewNavigation {
   const View& current() const;
   /// Where showing the view leads, after it has passed the player on.
   std::string arrival(const std::string& label) const;
+  /// Whether the way is open, and does not pass the player straight back to where it starts.
+  bool leadsAway(const Way& way, std::string_view from) const;
   void moveTo(const std::string& label, Duration delay);
   void pressButton(const std::string& button, Duration delay);
   void pressDown();

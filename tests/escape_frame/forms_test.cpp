@@ -50,7 +50,8 @@ class Toy : public TapToUse {
                   .total = kItems,
                   .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()}},
                  std::make_unique<ToyVars>()) {
-    navigation().addRooms({{"main", by(&Toy::furnishMain)}});
+    // A way back to where it starts, which no player should be offered.
+    navigation().addRooms({{.label = "main", .furnish = by(&Toy::furnishMain), .left = "main"}});
     itemCloseUps().add(
         {{.item = kPebble,
           .frame = 2,
@@ -153,6 +154,11 @@ class FormsTest : public testing::Test, public playtest::BakedArt, public playte
     return clip("book.pp").frame();
   }
 };
+
+TEST_F(FormsTest, AWayThatLeadsStraightBackIsNeitherShownNorFollowed) {
+  EXPECT_FALSE(clip("Left_btn").visible());
+  EXPECT_TRUE(game().navigation().openWaysFrom("main").empty());
+}
 
 TEST_F(FormsTest, TilesExchangeOnlyWithThePartnersOfTheFirstChosen) {
   tapRow("tiles", {1, 3, 1});

@@ -62,7 +62,10 @@ class Inspector {
 void playAgain(Player& player) {
   player.tap("again_btn");
   enterGame(player);
-  if (player.game().label() != GameContract::kFirstView || !player.game().record().array.empty()) {
+  // The first view may pass the player straight on, as to an introduction.
+  const View* first = player.game().navigation().view(GameContract::kFirstView);
+  const std::string start = first != nullptr && first->passesOn() ? first->passOn.to : first->label;
+  if (player.game().label() != start || !player.game().record().array.empty()) {
     throw Failure("playing again does not start a new game");
   }
 }
