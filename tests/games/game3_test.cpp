@@ -229,7 +229,8 @@ TEST_F(Game3Test, AMazeClosedDuringAMoveOpensAgainAtItsStart) {
 
 TEST_F(Game3Test, TheMazeIsSolvedAsSoonAsItsLastMoveLands) {
   playUpTo("puzzle_solved");
-  play("at f1 spot 3 by view.dor.m3 fresh \n in view.dor.m3 \n tap r1 r2*3 r3*3 r4*2 r3 r4 r1*2 r2");
+  play(
+      "at f1 spot 3 by view.dor.m3 fresh \n in view.dor.m3 \n tap r1 r2*3 r3*3 r4*2 r3 r4 r1*2 r2");
   tap("view.dor.m3.r1");
   wait(440ms);  // the pieces stand on their goals, and the app is left
   background();

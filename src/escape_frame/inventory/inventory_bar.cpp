@@ -22,12 +22,7 @@ Point InventoryBar::marker(std::size_t place) const {
 }
 
 void InventoryBar::open() {
-  std::vector<int>& held = game_.record().array;
-  // In a save with keys missing the list and the counts may disagree. The counts hold.
-  for (const auto& [item, counted] : counted_) {
-    if (counted.count == 0) std::erase(held, item);
-    if (counted.count > 0 && !holds(item)) held.push_back(item);
-  }
+  const std::vector<int>& held = game_.record().array;
   for (std::size_t place = 0; place < held.size(); ++place) {
     slot(held[place]).setPosition(marker(place));
   }
