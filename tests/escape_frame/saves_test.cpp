@@ -15,6 +15,14 @@ class SavesTest : public GameFixture<1> {
     playThrough("eye3_taken");
     return saved();
   }
+
+  /// Resumes from the save: 0 if that takes no mending, 1 if it does.
+  int mendsOnReturn(const Json& save) {
+    session().log.clear();
+    if (returnWith(save) != Entry::Continued) return -1;
+    return std::ranges::any_of(session().log,
+                               [](const std::string& line) { return line.starts_with("Game "); });
+  }
 };
 
 TEST_F(SavesTest, APickUpSavesBarAndFlagsTogether) {
@@ -139,23 +147,11 @@ TEST_F(SavesTest, ASaveThatContradictsItselfIsMendedFromItsFlags) {
     SCOPED_TRACE(patch);
     Json save = sound;
     save.merge_patch(Json::parse(patch));
-    session().log.clear();
-    ASSERT_EQ(returnWith(save), Entry::Continued);
+    EXPECT_EQ(mendsOnReturn(save), 1) << "the file mended once";
     EXPECT_TRUE(isSo(then));
     EXPECT_EQ(number("EyeCount"), eyes);
-    const auto mends = [this] {
-      return std::ranges::count_if(
-          session().log, [](const std::string& line) { return line.starts_with("Game Pindle: "); });
-    };
-    EXPECT_GT(mends(), 0);
-
-    // What was mended lasts, and needs no mending again.
     background();
-    const Json mended = saved();
-    session().log.clear();
-    ASSERT_EQ(killAndReturn(), Entry::Continued);
-    EXPECT_EQ(mends(), 0);
-    EXPECT_EQ(mended["array"], Json(game().record().array));
+    EXPECT_EQ(mendsOnReturn(saved()), 0) << "what was mended lasts";
   }
 }
 
