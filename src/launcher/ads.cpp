@@ -28,6 +28,7 @@ Ads::Ads(Platform& platformToUse, GameTable games, Settings settingsToUse)
 void Ads::setUpSplash() {
   stop();
   network.setUp();
+  saveNotice.setUp();
   adverts.requestVideo();
   lifeCycle.setUp();
 

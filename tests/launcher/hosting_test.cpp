@@ -156,5 +156,23 @@ TEST_F(HostingTest, LinksOpenTheShippedPagesUnlessTheyAreSet) {
             "file:///my%20games/100%25%23%C3%A9/walkthrough10/index.html");
 }
 
+TEST_F(HostingTest, ASecondCopyOfTheAppSaysThatItSavesNothing) {
+  const std::map<std::string, std::string> firstsSaves{{"game1.json", R"({"score": 7})"}};
+  auto first = std::make_unique<MemoryDisk>();
+  first->files = firstsSaves;
+  const MemoryDisk& firsts = *first;
+  UnsavedDisk unsaved(std::move(first));
+  saves = &unsaved;
+
+  reachPlay();
+  EXPECT_TRUE(shows("saveNotice"));
+  EXPECT_EQ((*ads)["saveNotice"].frame(), 2);
+  wait(2s);
+  game().saveFun();
+  EXPECT_EQ(firsts.files, firstsSaves);
+  EXPECT_TRUE(shows("saveNotice"));
+  platform.reset();
+}
+
 }  // namespace
 }  // namespace nightlatch

@@ -30,6 +30,15 @@ class Inspector {
     player_.bringIntoView(held.front());
   }
 
+  /// The rules that a save is held to must hold in play, or they would mend a sound save.
+  void checkRules() {
+    if (!player_.inPlay()) return;
+    GameRecord::Mends mends;
+    const std::optional<std::string> fault = player_.game().record().keepRules(mends);
+    if (fault) throw Failure("the record breaks its rules: " + *fault);
+    if (!mends.empty()) throw Failure("the record breaks its rules: " + mends.front());
+  }
+
   void report() const {
     std::string list;
     for (const std::string& line : tooSmall_) list += (list.empty() ? "" : "; ") + line;
@@ -85,6 +94,7 @@ void walk(Player& player, const Walkthrough& walkthrough, const Runner::Hooks& w
           [&](const Step& step) {
             if (watcher.finished) watcher.finished(step);
             inspector.lookThroughBar();
+            inspector.checkRules();
           },
       .scene = watcher.scene,
   };

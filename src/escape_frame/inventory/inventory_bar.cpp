@@ -20,12 +20,6 @@ Point InventoryBar::marker(std::size_t place) const {
 }
 
 void InventoryBar::open() {
-  std::vector<int>& held = game_.record().array;
-  // In a save with keys missing the list and the counts may disagree. The counts hold.
-  for (const auto& [item, counted] : counted_) {
-    if (counted.count == 0) std::erase(held, item);
-    if (counted.count > 0 && !holds(item)) held.push_back(item);
-  }
   placeAll();
   for (const auto& [item, counted] : counted_) showCount(item);
 
