@@ -58,11 +58,25 @@ TEST_F(Game1Test, RuneDialsComeRoundAndTheirSolveRetiresTheArchToo) {
   EXPECT_FALSE(canTap("view.hub.d3") || canTap("view.hub.d4") || canTap("Right_btn"));
 }
 
-TEST_F(Game1Test, SteppingDialsDoNotWrapButStartAfresh) {
+TEST_F(Game1Test, SteppingDialsDoNotWrapButShakeAtTheirStopAndStartAfresh) {
   playUpTo("puzzlesolved2");
-  const int last = clip("view.hub.m1.d2").frameCount();
-  tap("view.hub.m1.d2", last + 1);
-  EXPECT_EQ(clip("view.hub.m1.d2").frame(), last);
+  Clip& dial = clip("view.hub.m1.d2");
+  const double rest = dial.x();
+  const int last = dial.frameCount();
+  const auto movesWhenPressed = [&] {
+    press("view.hub.m1.d2");
+    wait(3 * kTick);
+    const bool moved = dial.x() != rest;
+    release();
+    settle();
+    return moved;
+  };
+  EXPECT_FALSE(movesWhenPressed());
+  tap("view.hub.m1.d2", last);
+  EXPECT_EQ(dial.frame(), last);
+  EXPECT_TRUE(movesWhenPressed());
+  EXPECT_EQ(dial.frame(), last);
+  EXPECT_EQ(dial.x(), rest);
   play("at main spot 1 fresh");
   EXPECT_EQ(clip("view.hub.m1.d2").frame(), 1);
 }

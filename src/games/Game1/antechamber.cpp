@@ -3,6 +3,7 @@
 
 #include "escape_frame/kinds.h"
 #include "games/Game1/Game1.h"
+#include "games/Game1/stopping_dials.h"
 #include "games/Game1/track_puzzle.h"
 
 namespace nightlatch::game1 {
@@ -58,7 +59,7 @@ void Game1::furnishAntechamber(Clip& view) {
                                .solved = vars.puzzlesolved2,
                                .plays = {3, 4, 5},
                                .then = hub.retiring({SignLock})}},
-          ClosesItself{4}, PickUp{Item::Ball, vars.ball_taken, "pt1"});
+          StoppingDials{4}, ClosesItself{4}, PickUp{Item::Ball, vars.ball_taken, "pt1"});
 
   furnish(hub.closeUp(Track),  //
           StateClip{{vars.puzzlesolved4, 31}}, ShownOnce{"placed", vars.blue_hitted}, From{2},

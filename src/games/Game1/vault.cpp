@@ -2,6 +2,7 @@
 
 #include "escape_frame/kinds.h"
 #include "games/Game1/Game1.h"
+#include "games/Game1/stopping_dials.h"
 
 namespace nightlatch::game1 {
 
@@ -28,7 +29,7 @@ void Game1::furnishVault(Clip& view) {
                                .solved = vars.puzzlesolved3,
                                .plays = {3, 4, 5},
                                .then = retireBoardAndLock}},
-          ClosesItself{4}, PickUp{Item::Eye, vars.eye2_taken, "pt1"});
+          StoppingDials{4}, ClosesItself{4}, PickUp{Item::Eye, vars.eye2_taken, "pt1"});
 
   furnish(room["door"],  //
           ItemTarget{"mc1", Item::Lock, vars.lock_hitted, jumpTo(2)},
