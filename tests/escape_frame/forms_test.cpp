@@ -33,6 +33,7 @@ struct ToyVars : GameRecord {
   SAVED_SPOTS(spots, 1);
   SAVED_SPOTS(innerSpots, 1);
   SAVED_FLAGS(pebble_cracked, given_taken);
+  SAVED_FLAGS(lamps_clue, lamps_solved);
   bool windows = false;
   SAVED_COUNT(InerCount, 3);
   SAVED_FLAGS(gem_taken, tiles_solved, oneTap_solved, stepping_solved);
@@ -86,25 +87,31 @@ class Toy : public TapToUse {
     constexpr Plays kOpens{2, 3, 4};
 
     // The partners are not mutual: 3 lists 1, but 1 does not list 3.
-    furnish(
-        view["tiles"],
-        TileSwapPuzzle{{.tiles = {{2, {2}}, {1, {1, 3}}, {3, {1}}},
-                        .goal = [](const auto& frames) { return std::ranges::is_sorted(frames); },
-                        .opening = {{vars.newest_seen}, vars.tiles_solved, kOpens}}});
-    furnish(
-        view["oneTap"],
-        ButtonOrderLock{
-            "m", 3, {{1, 2, 3}, {3, 1, 2}}, {{}, vars.oneTap_solved, kOpens}, Feedback::OneTap});
+    furnish(view["tiles"],
+            TileSwapPuzzle{{.tiles = {{2, {2}}, {1, {1, 3}}, {3, {1}}},
+                            .goal = Answer::passing(
+                                [](const auto& frames) { return std::ranges::is_sorted(frames); }),
+                            .opening = {{vars.newest_seen}, vars.tiles_solved, kOpens}}});
+    furnish(view["oneTap"], ButtonOrderLock{"m",
+                                            3,
+                                            Answer::anyOf({{1, 2, 3}, {3, 1, 2}}),
+                                            {{}, vars.oneTap_solved, kOpens},
+                                            Feedback::OneTap});
     furnish(view["stepping"],
             ButtonOrderLock{.stem = "m",
                             .count = 3,
-                            .answers = {{2, 2, 1}},
+                            .answer = {2, 2, 1},
                             .opening = {.solved = vars.stepping_solved, .plays = jumpTo(4)},
                             .feedback = Feedback::Glow});
 
     Clip& button = ViewWrapper{.closeDelay = 200ms}.arm(view);
     CloseUpHub& hub = CloseUpHub::on(
         view["dor"], {.count = 1, .live = vars.spots, .openingDelay = 20ms}, &button);
+    // The sides, all three, and the sides again; the clue is wanted for the first.
+    furnish(view["lamps"], DialLock{.answer = Answer::inTurn({{2, 1, 2}, {2, 2, 2}, {2, 1, 2}}),
+                                    .opening = {.needs = {vars.lamps_clue},
+                                                .solved = vars.lamps_solved,
+                                                .plays = jumpTo(2)}});
     furnish(view["setting"], ItemTarget{"", kGem, vars.gem_set, jumpTo(2)});
     furnish(hub.closeUp(1), From{2}, OnFrame{2, [this, &hub] { furnishInnerHub(hub.closeUp(1)); }},
             PickUp{kGem, vars.gem_taken, "pt1", [&hub] {
@@ -381,6 +388,35 @@ TEST_F(FormsTest, AnItemWindowIsAFrameOfItsOwnThatLeadsBackWhereItWasOpened) {
   EXPECT_EQ(game().label(), "main");
   EXPECT_TRUE(game().bar().selected(kPebble)) << "the choice stays";
   EXPECT_EQ(game().overlays().top(), nullptr);
+}
+
+TEST_F(FormsTest, LampsMustShowTheirPatternsInTurnEachFromADarkRow) {
+  const auto lit = [this] {
+    std::string row;
+    for (int lamp = 1; lamp <= 3; ++lamp)
+      row += clip(numbered("view.lamps.d", lamp)).frame() == 2 ? '*' : '.';
+    return row;
+  };
+  const auto light = [this](std::initializer_list<int> lamps) {
+    for (const int lamp : lamps) tap(numbered("view.lamps.d", lamp));
+  };
+  light({1, 3});
+  wait(300ms);
+  EXPECT_EQ(lit(), "*.*") << "without the clue the first pattern is only lamps";
+
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "lamps_clue": true})";
+  killAndReturn();
+  std::vector<std::string> rows;
+  for (const auto& lamps : {std::initializer_list<int>{1, 3}, {1, 3}, {2}, {1, 3}}) {
+    light(lamps);
+    rows.push_back(lit() + (inputLocked() ? " locked" : ""));
+    waitForInput();
+    settle();
+  }
+  EXPECT_THAT(rows, ElementsAre("*.* locked", "*.*", "*** locked", "*.* locked"))
+      << "the first pattern again is wrong until the second has been shown";
+  EXPECT_TRUE(flag("lamps_solved"));
+  EXPECT_EQ(clip("view.lamps").frame(), 2);
 }
 
 TEST_F(FormsTest, AHubInsideACloseUpIsClosedByItsOwnButtonFirst) {

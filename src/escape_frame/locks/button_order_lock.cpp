@@ -38,15 +38,13 @@ class Buttons {
     game_.playSound(game_.design().sounds.tile);
     entry_.push_back(number);
     showFeedback(button);
-    const bool right = std::ranges::count(rules_.answers, entry_) > 0;
-    if (right && rules_.opening.attempt(lock_)) disarmAll(buttons_);
+    const bool cluesSeen = allSet(rules_.opening.needs);
+    const Answer::Verdict verdict = rules_.answer.judge(entry_, stage_, cluesSeen);
+    if (verdict == Answer::Verdict::Staged) entry_.clear();
+    if (verdict == Answer::Verdict::Right && rules_.opening.attempt(lock_)) disarmAll(buttons_);
   }
 
-  bool rightSoFar() const {
-    return std::ranges::any_of(rules_.answers, [this](const std::vector<int>& answer) {
-      return std::ranges::mismatch(entry_, answer).in1 == entry_.end();
-    });
-  }
+  bool rightSoFar() const { return rules_.answer.couldBecome(entry_); }
 
   void showFeedback(Clip& button) {
     switch (rules_.feedback) {
@@ -79,6 +77,7 @@ class Buttons {
   ButtonOrderLock rules_;
   std::vector<Clip*> buttons_;
   std::vector<int> entry_;
+  std::size_t stage_ = 0;
 };
 
 }  // namespace

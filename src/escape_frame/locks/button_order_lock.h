@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "escape_frame/locks/answer.h"
 #include "escape_frame/locks/opening.h"
 
 namespace nightlatch {
@@ -26,8 +27,8 @@ struct ButtonOrderLock {
   /// The buttons are this letter and a number from 1 to `count`.
   std::string stem;
   std::size_t count;
-  /// Each a list of button numbers.
-  std::vector<std::vector<int>> answers;
+  /// The numbers of the buttons tapped.
+  Answer answer;
   Opening opening;
   Feedback feedback = Feedback::None;
   /// What a glowing button plays.

@@ -5,13 +5,15 @@
 namespace nightlatch {
 namespace {
 
+constexpr Duration kStageTime = 200ms;
+
 class Dials {
  public:
   Dials(Clip& lock, DialLock rules)
       : lock_(lock),
         game_(GameBase::of(lock)),
         rules_(std::move(rules)),
-        dials_(numberedChildren(lock, "d", rules_.answer.size())),
+        dials_(numberedChildren(lock, "d", rules_.answer.parts())),
         positions_(dials_.size(), rules_.cycling ? 0 : 1) {
     for (std::size_t i = 0; i < dials_.size(); ++i) {
       if (rules_.cycling) scriptTurns(*dials_[i]);
@@ -45,7 +47,26 @@ class Dials {
 
   /// The goal test.
   void DiscountFunDone() {
-    if (positions_ == rules_.answer && rules_.opening.attempt(lock_)) disarmAll(dials_);
+    switch (rules_.answer.judge(positions_, stage_, allSet(rules_.opening.needs))) {
+      case Answer::Verdict::Wrong:
+        break;
+      case Answer::Verdict::Staged:
+        startAfresh();
+        break;
+      case Answer::Verdict::Right:
+        if (rules_.opening.attempt(lock_)) disarmAll(dials_);
+        break;
+    }
+  }
+
+  /// After a state of a series: a moment to see it, and then the dials go back to their start.
+  void startAfresh() {
+    game_.DisabledFunc();
+    lock_.after(kStageTime, [this] {
+      game_.EnabledFunc();
+      for (Clip* dial : dials_) dial->gotoAndStop(1);
+      std::ranges::fill(positions_, rules_.cycling ? 0 : 1);
+    });
   }
 
   Clip& lock_;
@@ -53,6 +74,8 @@ class Dials {
   DialLock rules_;
   std::vector<Clip*> dials_;
   std::vector<int> positions_;
+  /// How far along a series it is.
+  std::size_t stage_ = 0;
 };
 
 std::vector<int> framesOf(std::string_view answer, char first) {

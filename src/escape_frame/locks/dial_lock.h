@@ -3,12 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "escape_frame/locks/answer.h"
 #include "escape_frame/locks/opening.h"
 
 namespace nightlatch {
 
 /// A lock of dials `d1`, `d2` and so on, each turned one step by a tap. The dials stand only on the
-/// frame where the lock waits, so they start afresh whenever it is opened.
+/// frame where the lock waits, so they start afresh whenever it is opened. A grid of lamps that
+/// light at a tap is such a lock too, whose dials have two frames.
 struct DialLock {
   /// A dial that plays each turn, and comes round to its start.
   struct Cycling {
@@ -19,7 +21,8 @@ struct DialLock {
   };
 
   /// For each dial: its frame, or, in the cycling form, its taps since it was last at its start.
-  std::vector<int> answer;
+  /// After each state of a series but the last, the dials go back to their start.
+  Answer answer;
   Opening opening;
   /// Without it a dial steps to its next frame, and stays on its last.
   std::optional<Cycling> cycling;

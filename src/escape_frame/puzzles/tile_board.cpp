@@ -80,7 +80,9 @@ class Board {
   void checkFun() {
     std::vector<int> frames;
     for (const Clip* each : tiles_) frames.push_back(each->frame());
-    if (rules_.goal(frames) && rules_.opening.attempt(clip_)) disarmAll(tiles_);
+    const bool cluesSeen = allSet(rules_.opening.needs);
+    const bool right = rules_.goal.judge(frames, stage_, cluesSeen) == Answer::Verdict::Right;
+    if (right && rules_.opening.attempt(clip_)) disarmAll(tiles_);
   }
 
   Clip& clip_;
@@ -88,6 +90,7 @@ class Board {
   std::optional<int> holeFrame_;
   std::vector<Clip*> tiles_;
   std::optional<int> chosen_;
+  std::size_t stage_ = 0;
 };
 
 }  // namespace

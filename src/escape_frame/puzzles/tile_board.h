@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "escape_frame/locks/answer.h"
 #include "escape_frame/locks/opening.h"
 
 namespace nightlatch {
@@ -18,8 +19,8 @@ struct TileBoard {
   };
 
   std::vector<Tile> tiles;
-  /// Is given the frames of the tiles, that of tile 1 first.
-  std::function<bool(const std::vector<int>&)> goal;
+  /// The frames of the tiles, that of tile 1 first.
+  Answer goal;
   Opening opening;
   Glow glow;
 };

@@ -53,7 +53,7 @@ void Game2::furnishShed(Clip& view) {
   furnish(view["buttonLock"],
           ButtonOrderLock{.stem = "d",
                           .count = 4,
-                          .answers = {{3, 1, 4, 2}},
+                          .answer = {3, 1, 4, 2},
                           .opening = {.needs = {vars.sskull},
                                       .solved = vars.countclick,
                                       .plays = {2, 8, 10},

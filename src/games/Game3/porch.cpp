@@ -65,7 +65,7 @@ void Game3::furnishPorchLocks(Clip& room) {
           StateClip{{vars.cats_used, 26}}, From{2},
           ButtonOrderLock{.stem = "m",
                           .count = 10,
-                          .answers = {{1, 2, 3, 4, 5}},
+                          .answer = {1, 2, 3, 4, 5},
                           .opening = {.needs = {vars.cats_seen},
                                       .solved = vars.cats_used,
                                       .plays = {3, 25, 26},

@@ -113,12 +113,12 @@ void Game4::furnishHall(Clip& view) {
 
 void Game4::furnishBoard(Clip& view) {
   const TileBoard stars{.tiles = starTiles(),
-                        .goal = familiesChangedSides,
+                        .goal = Answer::passing(familiesChangedSides),
                         .opening = {.solved = vars.puzzle_solved, .plays = {10, 18, 19}}};
   furnish(view["board"],
           ButtonOrderLock{.stem = "m",
                           .count = 5,
-                          .answers = {{1, 2, 3, 4, 5}},
+                          .answer = {1, 2, 3, 4, 5},
                           .opening = {.needs = {vars.book_num_seen},
                                       .solved = vars.book_num_used,
                                       .plays = jumpTo(2)},

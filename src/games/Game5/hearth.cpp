@@ -20,7 +20,7 @@ void Game5::addHearth() {
                                         .then = [this] { bar().remove(Item::Container); }}};
   const ButtonOrderLock nineButtons{.stem = "d",
                                     .count = 9,
-                                    .answers = {{1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                    .answer = {1, 2, 3, 4, 5, 6, 7, 8, 9},
                                     .opening = {.needs = {vars.spider_hit},
                                                 .solved = vars.countclick,
                                                 .plays = {2, 11, 12},
