@@ -1,4 +1,5 @@
-// The table of drops, played on a toy game whose items are dragged.
+// A toy game whose items are dragged: its table of drops, and locks and puzzles of the shared
+// kinds.
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,7 @@ struct DragToyVars : GameRecord {
 
   SAVED_COUNT(IconCount, 2);
   SAVED_FLAGS(icon1_hitted, icon2_hitted, button_hitted, lens_hitted, lens_retired);
+  SAVED_FLAGS(slide_clue, slide_solved, lamps_solved);
 };
 
 class DragToy : public DragToUse {
@@ -49,6 +51,19 @@ class DragToy : public DragToUse {
 
  private:
   void furnishMain(Clip& view) {
+    // Frame 4 of a tile is the hole.
+    furnish(view["stepping"], SlidingPuzzle{.board = {.tiles = {{1, {2}}, {4, {1, 3}}, {2, {}}},
+                                                      .goal = {4, 1, 2},
+                                                      .opening = {.needs = {vars.slide_clue},
+                                                                  .solved = vars.slide_solved,
+                                                                  .plays = jumpTo(4)}},
+                                            .holeFrame = 4,
+                                            .oneTap = true,
+                                            .gameWaits = true});
+    // The first and last lamps may be either way.
+    furnish(view["lamps"], DialLock{.answer = Answer::eachAmong({{1, 2}, {2}, {1, 2}}),
+                                    .opening = {.solved = vars.lamps_solved, .plays = jumpTo(2)}});
+
     // The lens's target furnishes itself: it plays, and is ready again.
     Clip& lensTarget = view["dor6"];
     script(lensTarget, {2, 6, 8});
@@ -120,6 +135,32 @@ TEST_F(DropsTest, AnItemThatRepeatsComesBackWhenItsPlaceIsReadyAgain) {
     EXPECT_EQ(clip("view.dor6").frame(), 1);
     EXPECT_TRUE(clip("pannals.window.content.md6").visible());
     EXPECT_TRUE(holds(kLens));
+  }
+}
+
+}  // namespace
+}  // namespace nightlatch
+
+namespace nightlatch {
+namespace {
+
+TEST_F(DropsTest, ASlidingTileMovesAtOneTapWhileTheGameWaits) {
+  resumeWith(R"({"lastFrame": 4, "slide_clue": true})");
+  tap("view.stepping.m3");
+  EXPECT_FALSE(inputLocked()) << "no hole beside it";
+  tap("view.stepping.m1");
+  EXPECT_TRUE(inputLocked()) << "the whole game waits for the move";
+  waitForInput();
+  settle();
+  EXPECT_TRUE(flag("slide_solved"));
+}
+
+TEST_F(DropsTest, EachDialMayShowOneOfItsOwnValues) {
+  for (const auto& [taps, opens] :
+       {std::pair{std::vector<int>{2}, true}, {{1, 2}, true}, {{3}, false}, {{1, 3}, false}}) {
+    resumeWith(R"({"lastFrame": 4})");
+    for (const int lamp : taps) tap(numbered("view.lamps.d", lamp));
+    EXPECT_EQ(flag("lamps_solved"), opens) << testing::PrintToString(taps);
   }
 }
 

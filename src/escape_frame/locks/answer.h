@@ -30,6 +30,8 @@ class Answer {
   static Answer anyOf(std::vector<State> states);
   /// These one after another, each from fresh parts. Clue flags are wanted for the first.
   static Answer inTurn(std::vector<State> states);
+  /// Each part shows one of its own values, in any mix.
+  static Answer eachAmong(std::vector<State> valuesOfEachPart);
   /// Whatever passes the test.
   static Answer passing(Test test);
 
@@ -37,11 +39,11 @@ class Answer {
   Verdict judge(const State& state, std::size_t& stage, bool cluesSeen) const;
   /// Whether the entry so far can still become a right one.
   bool couldBecome(const State& entry) const;
-  /// How many parts a state has, as the first of them says. None for a test.
-  std::size_t parts() const { return states_.empty() ? 0 : states_.front().size(); }
+  /// How many parts a state has. None for a test.
+  std::size_t parts() const;
 
  private:
-  enum class Kind { AnyOf, InTurn, Passing };
+  enum class Kind { AnyOf, InTurn, EachAmong, Passing };
 
   Answer(Kind kind, std::vector<State> states, Test test)
       : kind_(kind), states_(std::move(states)), test_(std::move(test)) {}

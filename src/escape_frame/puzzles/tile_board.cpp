@@ -9,12 +9,19 @@ namespace {
 
 constexpr Duration kExchangeTime = 400ms;
 
+/// How the tiles move: by exchange, or into a hole.
+struct Moves {
+  std::optional<int> holeFrame;
+  bool oneTap = false;
+  bool gameWaits = true;
+};
+
 class Board {
  public:
-  Board(Clip& clip, TileBoard rules, std::optional<int> holeFrame)
+  Board(Clip& clip, TileBoard rules, Moves moves)
       : clip_(clip),
         rules_(std::move(rules)),
-        holeFrame_(holeFrame),
+        moves_(moves),
         tiles_(numberedChildren(clip, "m", rules_.tiles.size())) {
     for (int number = 1; number <= std::ssize(tiles_); ++number) {
       tile(number).gotoAndStop(rules_.tiles[number - 1].startFrame);
@@ -25,8 +32,8 @@ class Board {
  private:
   Clip& tile(int number) const { return *tiles_.at(number - 1); }
   const std::vector<int>& partners(int number) const { return rules_.tiles[number - 1].partners; }
-  bool isHole(int number) const { return tile(number).frame() == holeFrame_; }
-  bool mayBeSecond(int number) const { return !holeFrame_ || isHole(number); }
+  bool isHole(int number) const { return tile(number).frame() == moves_.holeFrame; }
+  bool mayBeSecond(int number) const { return !moves_.holeFrame || isHole(number); }
 
   bool mayBeFirst(int number) const {
     return !isHole(number) &&
@@ -34,7 +41,9 @@ class Board {
   }
 
   void tap(int number) {
-    if (!chosen_) {
+    if (moves_.oneTap) {
+      slide(number);
+    } else if (!chosen_) {
       if (!mayBeFirst(number)) return;
       chosen_ = number;
       tile(number).setGlow(rules_.glow);
@@ -43,8 +52,18 @@ class Board {
     }
   }
 
+  /// Moves the tile into the first hole among its partners, if there is one.
+  void slide(int number) {
+    if (isHole(number)) return;
+    const auto hole =
+        std::ranges::find_if(partners(number), [this](int other) { return isHole(other); });
+    if (hole == partners(number).end()) return;
+    tile(number).setGlow(rules_.glow);
+    exchange(tile(number), tile(*hole));
+  }
+
   void setWaiting(bool waiting) {
-    if (holeFrame_) {
+    if (!moves_.gameWaits) {
       clip_.setInputLocked(waiting);
     } else if (waiting) {
       GameBase::of(clip_).DisabledFunc();
@@ -87,7 +106,7 @@ class Board {
 
   Clip& clip_;
   TileBoard rules_;
-  std::optional<int> holeFrame_;
+  Moves moves_;
   std::vector<Clip*> tiles_;
   std::optional<int> chosen_;
   std::size_t stage_ = 0;
@@ -96,11 +115,12 @@ class Board {
 }  // namespace
 
 void TileSwapPuzzle::install(ViewObject& object) const {
-  board.opening.install<Board>(object, "m1", board, std::nullopt);
+  board.opening.install<Board>(object, "m1", board, Moves{});
 }
 
 void SlidingPuzzle::install(ViewObject& object) const {
-  board.opening.install<Board>(object, "m1", board, holeFrame);
+  board.opening.install<Board>(
+      object, "m1", board, Moves{.holeFrame = holeFrame, .oneTap = oneTap, .gameWaits = gameWaits});
 }
 
 }  // namespace nightlatch

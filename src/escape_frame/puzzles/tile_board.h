@@ -32,10 +32,14 @@ struct TileSwapPuzzle {
   void install(ViewObject& object) const;
 };
 
-/// A picture moves only into a hole among its partners. Only the board waits for the move.
+/// A picture moves only into a hole among its partners.
 struct SlidingPuzzle {
   TileBoard board;
   int holeFrame;
+  /// Otherwise a tile is chosen first, and then the hole it is to move into.
+  bool oneTap = false;
+  /// Otherwise only the board waits for a move.
+  bool gameWaits = false;
 
   void install(ViewObject& object) const;
 };
