@@ -128,6 +128,8 @@ struct GameDesign {
   Duration moveDelay = 20ms;
   /// The same for `Down_btn`.
   Duration downDelay = moveDelay;
+  /// The same for a hotspot.
+  Duration hotspotDelay = moveDelay;
   /// From the exit's last frame to the final page.
   Duration finalPageDelay = 500ms;
   /// Whether input goes off as soon as a lock is solved, or only when its opening starts.

@@ -150,14 +150,16 @@ void ViewNavigation::hideControls() {
 }
 
 void ViewNavigation::armHotspots() {
-  for (const Way& way : current().ways) {
-    if (way.by != Way::By::Hotspot) continue;
-    Clip& hotspot = game_["view"][way.name];
-    const bool open = way.gate.open();
-    hotspot.disarm();
-    hotspot.setInputEnabled(open);  // a spent hotspot covers nothing
-    if (!open) continue;
-    hotspot.arm(Gesture::Click, [this, &way] { moveTo(way.to, game_.design().moveDelay); });
+  // Closed ways first: a hotspot may lead to one close-up or another as the flags stand.
+  for (const bool opening : {false, true}) {
+    for (const Way& way : current().ways) {
+      if (way.by != Way::By::Hotspot || way.gate.open() != opening) continue;
+      Clip& hotspot = game_["view"][way.name];
+      hotspot.disarm();
+      hotspot.setInputEnabled(opening);  // a spent hotspot covers nothing
+      if (!opening) continue;
+      hotspot.arm(Gesture::Click, [this, &way] { moveTo(way.to, game_.design().hotspotDelay); });
+    }
   }
 }
 

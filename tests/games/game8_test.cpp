@@ -1,0 +1,132 @@
+#include "games/Game8/MyVar8.h"
+#include "games/game_fixture.h"
+
+namespace nightlatch {
+namespace {
+
+using game8::Item;
+
+class Game8Test : public GameFixture<8> {
+ protected:
+  /// A save made now, as a kill would find it, changed by `changes`, and resumed.
+  void resumeChanged(const Json& changes) {
+    background();
+    Json save = saved();
+    save.merge_patch(changes);
+    ASSERT_EQ(returnWith(save), playtest::Entry::Continued);
+  }
+  std::string countShown() { return game().bar().slot(Item::Icon)["gtxt"].text(); }
+};
+
+TEST_F(Game8Test, StoreHasItsKeys) {
+  playThrough("bone1_taken");
+  const Words keys = savedKeys();
+  EXPECT_EQ(saveFile(), "tarnwick.json");
+  EXPECT_EQ(keys.size(), 102U);
+  for (const char* key : {"clueArr", "backArray", "sizingMc", "puzzlearry", "objectTaken", "sub",
+                          "mm", "IconCount", "skull_taken", "magi_hitted", "BirdColor_saw"}) {
+    EXPECT_THAT(keys, testing::Contains(key));
+  }
+}
+
+// The hammer breaks the urn, and the casket comes out of it only as the pieces fly: a save in
+// between once kept the flag and lost the casket. The same goes for the paper and its taper.
+TEST_F(Game8Test, ASaveWhileTheUrnBreaksKeepsTheCasket) {
+  playUpTo("hammer_hitted");
+  drop(Item::Hammer, "view.dor15.ss");
+  wait(200ms);
+  ASSERT_TRUE(flag("hammer_hitted"));
+  ASSERT_FALSE(holds(Item::Casket)) << "the urn has not given it yet";
+  background();
+  ASSERT_EQ(killAndReturn(), playtest::Entry::Continued);
+  EXPECT_TRUE(holds(Item::Casket));
+
+  resumeChanged({{"paper_hitted", true}, {"paper1_taken", true}, {"fire_hitted", false}});
+  EXPECT_TRUE(holds(Item::Fire));
+  resumeChanged({{"spring_taken", true}});
+  EXPECT_FALSE(holds(Item::Casket)) << "the spring was the casket's last";
+}
+
+TEST_F(Game8Test, ASaveDuringADragOfTheIconKeepsBothPieces) {
+  playUpTo("icon1_hitted");
+  ASSERT_EQ(number("IconCount"), 2);
+  press(bringIntoView(Item::Icon));
+  slideTo({500, 200}, 100ms);
+  EXPECT_EQ(countShown(), "1") << "one piece is in the hand";
+  background();
+  EXPECT_EQ(saved()["IconCount"], 2);
+
+  // A count that disagrees with the pieces taken and placed is mended from them.
+  resumeChanged({{"IconCount", 0}, {"icon1_hitted", true}});
+  EXPECT_EQ(number("IconCount"), 1);
+  EXPECT_TRUE(holds(Item::Icon));
+}
+
+TEST_F(Game8Test, ThePlaqueTakesTheLastPieceWithoutGivingItBackAndPlaysWithInputOff) {
+  playUpTo("icon2_hitted");
+  ASSERT_EQ(number("IconCount"), 1);
+  drop(Item::Icon, "view.dor1.ss");
+  EXPECT_TRUE(flag("icon2_hitted"));
+  EXPECT_EQ(number("IconCount"), 0);
+  EXPECT_FALSE(holds(Item::Icon));
+  wait(100ms);
+  EXPECT_GT(clip("view.dor1").frame(), 10);
+  EXPECT_TRUE(inputLocked()) << "the plaque's lock is not undone by the drop's end";
+  waitForInput();
+  settle();
+  EXPECT_EQ(clip("view.dor1").frame(), 30);
+}
+
+/// Copies in the rooms only show: nothing in them takes a tap.
+bool anyArmed(const Clip& clip) {
+  if (clip.armed()) return true;
+  return std::ranges::any_of(clip.children(), [](const auto& child) { return anyArmed(*child); });
+}
+
+TEST_F(Game8Test, NoCopyInARoomIsArmed) {
+  playUpTo("icon1_taken");
+  for (const char* room : {"main", "f1", "f2"}) {
+    SCOPED_TRACE(room);
+    game().gotoAndStop(room);
+    int copies = 0;
+    for (const auto& child : clip("view").children()) {
+      if (!child->name().ends_with("Copy")) continue;
+      ++copies;
+      EXPECT_FALSE(anyArmed(*child)) << child->name();
+    }
+    EXPECT_GT(copies, 5);
+  }
+}
+
+TEST_F(Game8Test, AStoreThatLacksKeysStartsThemAfresh) {
+  playtest::enterGame(*this);
+  ASSERT_EQ(returnWith({{"lastFrame", 5}, {"array", {30}}, {"bag_taken", true}}),
+            playtest::Entry::Continued);
+  EXPECT_TRUE(holds(Item::Bag));
+  EXPECT_FALSE(flag("open5"));
+  EXPECT_FALSE(flag("gameStatus"));
+  EXPECT_EQ(number("IconCount"), 0);
+  EXPECT_FALSE(game().itemCloseUps().isOpen());
+  EXPECT_EQ(clip("panel").x(), 1500);
+  EXPECT_EQ(clip("panel").y(), 230);
+}
+
+// One hotspot of the front room leads to the clock, and once the strongbox is open, to the
+// cupboard that it unlocks instead. A hotspot waits longer than an arrow.
+TEST_F(Game8Test, TheCupboardHotspotLeadsByTheStrongbox) {
+  playtest::enterGame(*this);
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open);
+    ASSERT_EQ(returnWith({{"lastFrame", 5}, {"array", Json::array()}, {"puzzlesolved3", open}}),
+              playtest::Entry::Continued);
+    press("view.mv13");
+    release();
+    wait(150ms);
+    EXPECT_EQ(game().label(), "f1");
+    waitForInput();
+    EXPECT_EQ(game().label(), open ? "f27" : "f23");
+  }
+}
+
+}  // namespace
+}  // namespace nightlatch
