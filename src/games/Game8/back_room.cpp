@@ -88,7 +88,7 @@ void Game8::furnishBoard(Clip& view) {
   buttonsIn_ = vars.but1_hitted && vars.but2_hitted && vars.but3_hitted;
   const TileBoard branches{
       .tiles = branchTiles(),
-      .goal = branchesSorted,
+      .goal = Answer::passing(branchesSorted),
       .opening = {.needs = {vars.bag_hitted, vars.blood_hitted, vars.lens_hitted},
                   .solved = vars.puzzlesolved2,
                   .plays = {5, 16, kBoardLast},
