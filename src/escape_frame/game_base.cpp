@@ -253,7 +253,8 @@ void GameBase::landAfterZoom() {
   const Action landed = [this] { endFlight(); };
   if (flight.endPoint) {
     const Point end = *flight.endPoint;
-    (*this)["called"].tween(300ms, {.x = end.x, .y = end.y, .easing = Easing::SineIn}, landed);
+    (*this)["called"].tween(flight.toEndPoint, {.x = end.x, .y = end.y, .easing = Easing::SineIn},
+                            landed);
   } else if (flight.barMove && flight.barMove->afterZoom) {
     const PickUpFlight::BarMove& move = *flight.barMove;
     parkCalled();

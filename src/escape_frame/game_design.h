@@ -84,6 +84,7 @@ struct PickUpFlight {
   std::optional<BarMove> barMove;
   /// After shrinking, the picture flies on to here before the bar is laid out.
   std::optional<Point> endPoint;
+  Duration toEndPoint = 300ms;
   /// A further piece of a counted item zooms from the finger so; otherwise it only counts.
   std::optional<Zoom> furtherPiece;
 

@@ -43,13 +43,14 @@ void ViewNavigation::addRooms(std::initializer_list<RoomView> rooms) {
 
 void ViewNavigation::addCloseUps(const std::string& room,
                                  std::initializer_list<CloseUpView> closeUps) {
-  for (const auto& [label, hotspot, furnish, closedBy, openedBy] : closeUps) {
-    View& closeUp = add(label, furnish);
+  for (const auto& [label, hotspot, furnish, closedBy, openedBy, passOn] : closeUps) {
+    View& closeUp = add(label, furnish, passOn);
     closeUp.room = room;
     closeUp.ways.push_back(button(kDown, room));
     const auto from = std::ranges::find(views_, room, &View::label);
     if (from == views_.end()) throw std::logic_error("the close-ups of " + room + " come first");
-    from->ways.push_back({Way::By::Hotspot, hotspot, label, {openedBy, closedBy}});
+    if (!hotspot.empty())
+      from->ways.push_back({Way::By::Hotspot, hotspot, label, {openedBy, closedBy}});
   }
 }
 

@@ -28,10 +28,12 @@ struct Way {
   std::string path() const { return by == By::Hotspot ? "view." + name : name; }
 };
 
-/// Until `until` is set, the view passes the player on to `to` as soon as it is shown.
+/// Until `until` is set, the view passes the player on to `to` as soon as it is shown; or, with
+/// `once`, from when that is set.
 struct PassOn {
   std::string to;
   const bool* until = nullptr;
+  const bool* once = nullptr;
 };
 
 /// A room, and where its buttons lead. A button that leads nowhere is hidden.
@@ -58,6 +60,7 @@ struct CloseUpView {
   Flags closedBy;
   /// Until all of these are, it cannot be entered.
   Flags openedBy;
+  PassOn passOn;
 };
 
 /// A frame of the game on which it is played, with the ways that lead from it.
@@ -71,7 +74,9 @@ struct View {
 
   const Way* way(Way::By by, std::string_view name) const;
   /// Whether it passes the player on, as the flags stand.
-  bool passesOn() const { return passOn.until != nullptr && !*passOn.until; }
+  bool passesOn() const {
+    return (passOn.until != nullptr && !*passOn.until) || (passOn.once != nullptr && *passOn.once);
+  }
 };
 
 /// The views of a game, and the one table of the ways between them. The buttons and the
@@ -81,6 +86,7 @@ class ViewNavigation {
   explicit ViewNavigation(GameBase& game) : game_(game) {}
 
   void addRooms(std::initializer_list<RoomView> rooms);
+  /// One without a hotspot is reached only by being passed on to.
   void addCloseUps(const std::string& room, std::initializer_list<CloseUpView> closeUps);
   const std::deque<View>& views() const { return views_; }
   const View* view(std::string_view label) const;

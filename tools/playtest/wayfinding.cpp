@@ -47,7 +47,8 @@ void shut(Player& player, std::initializer_list<Overlay::Kind> kinds, const std:
 }
 
 void closeOverlays(Player& player) {
-  shut(player, {Overlay::Kind::ItemCloseUp, Overlay::Kind::ClueBook}, "the item close-up or book");
+  shut(player, {Overlay::Kind::ItemCloseUp, Overlay::Kind::ItemWindow, Overlay::Kind::ClueBook},
+       "the item close-up, window or book");
 }
 
 void closeSpot(Player& player) { shut(player, {Overlay::Kind::CloseUp}, "the close-up"); }
@@ -103,8 +104,12 @@ void openSpot(Player& player, const Place& place) {
 
 void openItem(Player& player, int item) {
   player.tap(player.bringIntoView(item));
-  player.waitUntil([&] { return player.game().overlays().isOpen(Overlay::Kind::ItemCloseUp); },
-                   numbered("the close-up of item ", item));
+  const Overlays& open = player.game().overlays();
+  player.waitUntil(
+      [&] {
+        return open.isOpen(Overlay::Kind::ItemCloseUp) || open.isOpen(Overlay::Kind::ItemWindow);
+      },
+      numbered("the close-up of item ", item));
 }
 
 }  // namespace

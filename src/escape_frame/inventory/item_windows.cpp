@@ -11,8 +11,10 @@ constexpr const char* kCloser = "Close_btn";
 
 void ItemWindows::add(std::initializer_list<ItemWindow> windows) {
   for (const ItemWindow& window : windows) {
+    // Windows of one frame, opened by different slots, share the first one's furnishing.
+    const bool first = !isWindow(window.label);
     const ItemWindow& added = windows_.emplace_back(window);
-    game_.onFrame(added.label, [this, &added] { show(added); });
+    if (first) game_.onFrame(added.label, [this, &added] { show(added); });
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct ItemWindow {
   Action closed;
 };
 
-/// The item windows of a game. While one is open, no other opens.
+/// The item windows of a game. While one is open, no other opens. Windows on the same frame open
+/// by different rules, and are shown, furnished and closed as the first of them.
 class ItemWindows {
  public:
   explicit ItemWindows(GameBase& game) : game_(game) {}
@@ -39,7 +41,8 @@ class ItemWindows {
   void close(const ItemWindow& window);
 
   GameBase& game_;
-  std::vector<ItemWindow> windows_;
+  // A deque, since the frame scripts hold on to the windows as they are added.
+  std::deque<ItemWindow> windows_;
   int ownReturnFrame_ = 0;
   int* returnFrame_ = &ownReturnFrame_;
 };

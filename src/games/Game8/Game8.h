@@ -30,6 +30,8 @@ class Game8 : public DragToUse {
   const bool never_ = false;
   /// All three buttons are in the board's sockets.
   bool buttonsIn_ = false;
+  /// The stick has just sprung the cabinet's catch, and the cabinet is to open before the player.
+  bool catchJustSprung_ = false;
 };
 
 }  // namespace nightlatch::game8

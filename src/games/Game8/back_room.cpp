@@ -1,6 +1,8 @@
 // "f2", the back room, with the board of tiles, and its nine close-ups. What is dropped there is
 // in Game8.cpp.
 
+#include <utility>
+
 #include "escape_frame/kinds.h"
 #include "games/Game8/Game8.h"
 
@@ -45,7 +47,10 @@ void Game8::addBackRoom() {
     script(place, {9, 36, kLensUsed});
     place.onFrame(kLensUsed, [&place] { place.gotoAndStop(kLensOpen); });
   };
-  const Furnish stickBox = holding("dor8", OnFrame{55, [this] { gotoAndStop("f17"); }});
+  const Furnish stickBox = holding("dor8", OnFrame{55, [this] {
+                                                     catchJustSprung_ = true;
+                                                     gotoAndStop("f17");
+                                                   }});
   const Furnish jugBox = holding("dor9", From{19}, PickUp{Item::Star, vars.star_taken, "pt1"});
   const Furnish featherCover = holding("cover", CoverClip{"mc", vars.open9, jumpTo(2)},
                                        PickUp{Item::Feather, vars.feather_taken, "pt1"});
@@ -77,8 +82,13 @@ void Game8::furnishCabinet(Clip& view) {
           OnFrame{kCabinetAway, [this] { gotoAndStop("f18"); }}, From{kCabinetOpen},
           PickUp{Item::Button2, vars.but2_taken, "pt1"});
   if (!opening) return;
-  // It opens by itself once the stick has sprung its catch, and shows the player what is behind.
   vars.open7 = true;
+  // It opens by itself as the stick springs its catch, and shows the player what is behind. A game
+  // that was left in the middle of that finds it open.
+  if (!std::exchange(catchJustSprung_, false)) {
+    cabinet.gotoAndStop(kCabinetOpen);
+    return;
+  }
   DisabledFunc();
   cabinet.gotoAndPlay(2);
 }
