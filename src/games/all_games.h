@@ -4,7 +4,8 @@
 
 namespace nightlatch {
 
-/// The games that the app holds, for the launcher.
-GameTable allGames();
+/// The games that the app holds, for the launcher; with `unlit`, also those whose covers stay dark
+/// on the select page until they are finished, for the playtest.
+GameTable allGames(bool unlit = false);
 
 }  // namespace nightlatch

@@ -24,7 +24,7 @@ void InventoryBar::open() {
   // In a save with keys missing the list and the counts may disagree. The counts hold.
   for (const auto& [item, counted] : counted_) {
     if (counted.count == 0) std::erase(held, item);
-    if (counted.count > 0 && !holds(item)) held.push_back(item);
+    if (counted.count > 0 && !holds(item) && !lastPieceUsed(counted)) held.push_back(item);
   }
   placeAll();
   for (const auto& [item, counted] : counted_) showCount(item);
@@ -75,6 +75,10 @@ void InventoryBar::scroll(const ScrollButton& button) {
   });
 }
 
+bool InventoryBar::lastPieceUsed(const CountedItem& counted) {
+  return !counted.lastUse.empty() && allSet(counted.lastUse);
+}
+
 bool InventoryBar::holds(int item) const {
   return std::ranges::count(game_.record().array, item) > 0;
 }
@@ -117,6 +121,11 @@ void InventoryBar::deselect(int item) { slot(item).gotoAndStop(kPlain); }
 
 void InventoryBar::spend(int item) {
   if (const auto counted = counted_.find(item); counted != counted_.end()) {
+    if (lastPieceUsed(counted->second)) {
+      deselect(item);
+      remove(item);
+      return;
+    }
     if (!counted->second.staysSelected) deselect(item);
     int& count = counted->second.count;
     count = std::max(count - 1, 0);
