@@ -12,9 +12,13 @@ target_compile_definitions(nightlatch_baked INTERFACE
 if(NIGHTLATCH_ART_FROM)
   file(CREATE_LINK ${NIGHTLATCH_ART_FROM}/share ${PROJECT_BINARY_DIR}/share SYMBOLIC)
 else()
+  # The faces of text fields: figures, and words.
   find_file(NIGHTLATCH_FONT DejaVuSerif-Bold.ttf PATHS /usr/share/fonts
             PATH_SUFFIXES truetype/dejavu dejavu TTF REQUIRED)
   configure_file(${NIGHTLATCH_FONT} ${NIGHTLATCH_BAKED_DIR}/DejaVuSerif-Bold.ttf COPYONLY)
+  find_file(NIGHTLATCH_WORDS_FONT Vollkorn-Bold.ttf PATHS /usr/share/fonts
+            PATH_SUFFIXES truetype/vollkorn vollkorn TTF REQUIRED)
+  configure_file(${NIGHTLATCH_WORDS_FONT} ${NIGHTLATCH_BAKED_DIR}/Vollkorn-Bold.ttf COPYONLY)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Bake.cmake)

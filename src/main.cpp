@@ -13,10 +13,15 @@
 namespace nightlatch {
 namespace {
 
-/// With nowhere to save the player can still play, and progress lasts as long as the app.
+/// With nowhere to save the player can still play, and progress lasts as long as the app. So it
+/// does in a second copy of the app, which shows the saves of the first but never writes them.
 std::unique_ptr<Disk> diskForSaves() {
-  if (const auto folder = saveFolder()) return std::make_unique<FolderDisk>(*folder);
-  return std::make_unique<MemoryDisk>();
+  const auto folder = saveFolder();
+  if (!folder) return std::make_unique<MemoryDisk>();
+  auto disk = std::make_unique<FolderDisk>(*folder);
+  if (disk->claim()) return disk;
+  logLine("The saves are open in another copy of the app, so this one saves nothing");
+  return std::make_unique<UnsavedDisk>(std::move(disk));
 }
 
 void runApp() {

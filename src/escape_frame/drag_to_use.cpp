@@ -35,6 +35,11 @@ void DragToUse::refreshForm(Clip& view) {
 }
 
 void DragToUse::furnishTarget(const Drop& row, Clip& place) {
+  if (row.repeats) return;
+  if (!row.playing.empty()) {
+    ViewObject(place[row.target][row.playing]).await(row.sets, std::get<Plays>(row.then), {});
+    return;
+  }
   ViewObject target(place[row.target]);
   target.restOn(row.restingOn);
   if (const auto* socket = std::get_if<Drop::Socket>(&row.then)) {
@@ -56,7 +61,13 @@ void DragToUse::pressSlot(int item) {
 
 void DragToUse::lift(int item) {
   coomonboo_ = true;
-  bar().slot(item).hide();
+  // A counted item's slot stays while pieces remain; a miss gives the piece back.
+  liftedPiece_ = bar().isCounted(item) && bar().countOf(item) >= 1;
+  if (liftedPiece_) {
+    --bar().countOf(item);
+    bar().showCount(item);
+  }
+  if (!liftedPiece_ || bar().countOf(item) == 0) bar().slot(item).hide();
   Clip& called = (*this)["called"];
   called.gotoAndStop(item);
   Pointer& pointer = stage().pointer();
@@ -77,10 +88,16 @@ bool DragToUse::insidePlayArea(Point point) const {
 void DragToUse::drop(int item, DragEnd end) {
   stage().scheduler().cancel(playAreaWatch_);
   const auto row = std::ranges::find_if(drops_, [&](const Drop& r) { return accepts(r, item); });
+  const bool taken = end == DragEnd::Released && row != drops_.end();
   parkCalled();
   coomonboo_ = false;
+  if (liftedPiece_ && !taken) {
+    ++bar().countOf(item);
+    bar().showCount(item);
+  }
+  liftedPiece_ = false;
   bar().slot(item).show();
-  if (end == DragEnd::Released && row != drops_.end()) carryOut(*row);
+  if (taken) carryOut(*row);
 }
 
 Clip* DragToUse::placeOf(const Drop& row) {
@@ -95,22 +112,27 @@ Clip* DragToUse::placeOf(const Drop& row) {
 
 bool DragToUse::accepts(const Drop& row, int item) {
   const Clip* place = row.item == item ? placeOf(row) : nullptr;
-  if (place == nullptr || row.sets || !allSet(row.needs)) return false;
-  const Clip& target = (*place)[row.target];
+  if (place == nullptr || (row.sets && !row.repeats) || !allSet(row.needs)) return false;
+  Clip& target = (*place)[row.target];
   return target.frame() == target.frameNumber(row.restingOn) &&
-         boxesOverlap((*this)["called"], target);
+         boxesOverlap((*this)["called"], partOf(target, row.hit));
+}
+
+Clip& DragToUse::playingClip(const Drop& row) {
+  return partOf((*placeOf(row))[row.target], row.playing);
 }
 
 void DragToUse::carryOut(const Drop& row) {
   Clip& target = (*placeOf(row))[row.target];
+  Clip& playing = playingClip(row);
   row.sets = true;
-  spend(row.item);
   if (row.also) row.also();
 
   const auto* socket = std::get_if<Drop::Socket>(&row.then);
   if (socket == nullptr) {
     const auto* exit = std::get_if<Drop::Exit>(&row.then);
-    perform(target, exit != nullptr ? exit->opening : std::get<Plays>(row.then));
+    perform(playing, exit != nullptr ? exit->opening : std::get<Plays>(row.then));
+    useUp(row.item, playing);
     return;
   }
   target[socket->clip].gotoAndStop(kSocketFilled);
@@ -118,16 +140,28 @@ void DragToUse::carryOut(const Drop& row) {
     return other.sets || other.where != row.where || other.target != row.target;
   });
   if (socket->complete) perform(target, socket->opening);
+  useUp(row.item, target);
 }
 
-void DragToUse::spend(int item) {
+void DragToUse::useUp(int item, Clip& place) {
+  if (bar().isCounted(item)) {
+    // Its piece was taken from the count when it was lifted.
+    if (bar().countOf(item) == 0) bar().remove(item);
+    return;
+  }
   bar().spend(item);
-  if (!bar().isMultiUse(item)) return;
+  const MultiUseItem* multiUse = bar().multiUse(item);
+  if (multiUse == nullptr) return;
   coomonboo_ = true;
-  bar().content().after(kMultiUseWait, [this, item] {
+  const auto comeBack = [this, item] {
     coomonboo_ = false;
     bar().settle(item);
-  });
+  };
+  if (multiUse->returnsAtFrame != 0) {
+    place.onFrame(multiUse->returnsAtFrame, comeBack);
+  } else {
+    bar().content().after(kMultiUseWait, comeBack);
+  }
 }
 
 }  // namespace nightlatch

@@ -33,6 +33,13 @@ struct Drop {
   Flags needs;
   /// At the drop, before anything plays.
   Action also;
+  /// The child of the target that the dragged picture must touch, if not the target itself.
+  std::string hit;
+  /// The child of the target that plays, if not the target itself.
+  std::string playing;
+  /// It takes the item again and again: its flag is set each time, but is no bar to the next.
+  /// Its target is furnished by its view.
+  bool repeats = false;
 };
 
 /// The form of the frame in which an item is dragged from the bar, and its release is looked up in
@@ -40,8 +47,6 @@ struct Drop {
 /// view's furnishing need only add what is tapped there.
 class DragToUse : public GameBase {
  public:
-  void spend(int item) override;
-
  protected:
   using GameBase::GameBase;
 
@@ -54,6 +59,8 @@ class DragToUse : public GameBase {
 
  private:
   void lift(int item);
+  /// The clip of the row that plays.
+  Clip& playingClip(const Drop& row);
   /// The markers `v1` to `v3` bound it.
   bool insidePlayArea(Point point) const;
   void drop(int item, DragEnd end);
@@ -61,11 +68,15 @@ class DragToUse : public GameBase {
   Clip* placeOf(const Drop& row);
   bool accepts(const Drop& row, int item);
   void carryOut(const Drop& row);
+  /// The item was used on `place`, which has just begun to play.
+  void useUp(int item, Clip& place);
   void furnishTarget(const Drop& row, Clip& place);
 
   std::vector<Drop> drops_;
   /// An item is being dragged, or a multi-use item has not come back yet.
   bool coomonboo_ = false;
+  /// The drag took a piece of a counted item, which a miss gives back.
+  bool liftedPiece_ = false;
   TimerId playAreaWatch_ = TimerId::None;
 };
 

@@ -142,6 +142,9 @@ bool GameBase::holdsSavedGame() {
   if (!fault && (lastFrame == nullptr || !navigation_.isView(lastFrame->get<int>()))) {
     fault = "lastFrame names no view";
   }
+  GameRecord::Mends mends;
+  if (!fault) fault = record_->mend(store_, mends);
+  for (const std::string& mend : mends) host_.platform.log("Game " + design_.store + ": " + mend);
   if (fault) store_.setAside(*fault);
   return !fault;
 }

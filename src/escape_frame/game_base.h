@@ -50,8 +50,8 @@ class GameBase : public GameContract {
 
   /// Puts an item into the bar, with its flight; a further piece of a counted item only counts.
   void subtakeInv(int item);
-  /// One use of the selected or dragged item, whose use flag has just been set.
-  virtual void spend(int item);
+  /// One use of the selected item, whose use flag has just been set.
+  void spend(int item);
 
   /// The game is won: the countdown stops for good.
   void stopCountdown();

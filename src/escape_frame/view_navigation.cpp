@@ -48,7 +48,9 @@ void ViewNavigation::addRooms(std::initializer_list<RoomView> rooms) {
 void ViewNavigation::addCloseUps(const std::string& room,
                                  std::initializer_list<CloseUpView> closeUps) {
   for (const auto& [label, hotspot, furnish, closedBy, openedBy] : closeUps) {
-    add(label, furnish).ways.push_back(button(kDown, room));
+    View& closeUp = add(label, furnish);
+    closeUp.room = room;
+    closeUp.ways.push_back(button(kDown, room));
     const auto from = std::ranges::find(views_, room, &View::label);
     if (from == views_.end()) throw std::logic_error("the close-ups of " + room + " come first");
     from->ways.push_back({Way::By::Hotspot, hotspot, label, {openedBy, closedBy}});
@@ -78,6 +80,11 @@ bool ViewNavigation::isView(int frame) const {
       views_, [&](const View& view) { return game_.frameNumber(view.label) == frame; });
 }
 
+std::string ViewNavigation::roomOf(std::string_view label) const {
+  const View* shown = view(label);
+  return shown == nullptr || shown->room.empty() ? std::string(label) : shown->room;
+}
+
 const View& ViewNavigation::current() const {
   const View* shown = view(game_.label());
   if (shown == nullptr) throw std::logic_error(std::string(game_.label()) + " is no view");
@@ -94,11 +101,15 @@ std::string ViewNavigation::arrival(const std::string& label) const {
   throw std::logic_error(label + " passes the player on in a circle");
 }
 
+bool ViewNavigation::leadsAway(const Way& way, std::string_view from) const {
+  return way.gate.open() && arrival(way.to) != from;
+}
+
 std::vector<Way> ViewNavigation::openWaysFrom(std::string_view label) const {
   std::vector<Way> open;
   if (const View* from = view(label)) {
     for (const Way& way : from->ways) {
-      if (!way.gate.open()) continue;
+      if (!leadsAway(way, label)) continue;
       open.push_back(way);
       open.back().to = arrival(way.to);
     }
@@ -129,8 +140,9 @@ void ViewNavigation::showControls() {
     closer_->show();
     return;
   }
-  for (const Way& way : current().ways) {
-    if (way.by == Way::By::Button) showIfPlaced(game_, way.name, way.gate.open());
+  const View& shown = current();
+  for (const Way& way : shown.ways) {
+    if (way.by == Way::By::Button) showIfPlaced(game_, way.name, leadsAway(way, shown.label));
   }
 }
 
@@ -165,8 +177,9 @@ void ViewNavigation::moveTo(const std::string& label, Duration delay) {
 
 void ViewNavigation::pressButton(const std::string& button, Duration delay) {
   game_.playSound(game_.design().sounds.move);
-  const Way* way = current().way(Way::By::Button, button);
-  if (way != nullptr && way->gate.open()) moveTo(way->to, delay);
+  const View& shown = current();
+  const Way* way = shown.way(Way::By::Button, button);
+  if (way != nullptr && leadsAway(*way, shown.label)) moveTo(way->to, delay);
 }
 
 void ViewNavigation::pressDown() {

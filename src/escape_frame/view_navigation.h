@@ -76,6 +76,8 @@ struct View {
   Furnish furnish;
   std::vector<Way> ways;
   PassOn passOn;
+  /// The room of a close-up; none for a room.
+  std::string room;
 
   const Way* way(Way::By by, std::string_view name) const;
   /// Whether it passes the player on, as the flags stand.
@@ -93,6 +95,8 @@ class ViewNavigation {
   const std::deque<View>& views() const { return views_; }
   const View* view(std::string_view label) const;
   bool isView(int frame) const;
+  /// The room that a view is, or stands in.
+  std::string roomOf(std::string_view label) const;
   /// The ways out of a view that are open now, each to where the player ends up.
   std::vector<Way> openWaysFrom(std::string_view label) const;
 
@@ -111,6 +115,8 @@ class ViewNavigation {
   const View& current() const;
   /// Where showing the view leads, after it has passed the player on.
   std::string arrival(const std::string& label) const;
+  /// Whether the way is open, and does not pass the player straight back to where it starts.
+  bool leadsAway(const Way& way, std::string_view from) const;
   void moveTo(const std::string& label, Duration delay);
   void pressButton(const std::string& button, Duration delay);
   void pressDown();

@@ -4,6 +4,7 @@
 #include "games/Game2/Game2.h"
 #include "games/Game3/Game3.h"
 #include "games/Game4/Game4.h"
+#include "games/Game5/Game5.h"
 #include "games/Game6/Game6.h"
 
 namespace nightlatch {
@@ -16,10 +17,15 @@ std::unique_ptr<GameContract> create(GameHost host) {
 
 }  // namespace
 
-GameTable allGames(bool unlit) {
-  GameTable games{nullptr, create<game1::Game1>, create<game2::Game2>, create<game3::Game3>,
-                  create<game4::Game4>};
-  if (unlit) games[6] = create<game6::Game6>;
+GameTable allGames() {
+  return {nullptr, create<game1::Game1>, create<game2::Game2>, create<game3::Game3>,
+          create<game4::Game4>};
+}
+
+GameTable builtGames() {
+  GameTable games = allGames();
+  games[5] = create<game5::Game5>;
+  games[6] = create<game6::Game6>;
   return games;
 }
 

@@ -4,8 +4,10 @@
 
 namespace nightlatch {
 
-/// The games that the app holds, for the launcher; with `unlit`, also those whose covers stay dark
-/// on the select page until they are finished, for the playtest.
-GameTable allGames(bool unlit = false);
+/// The games that the app holds, for the launcher.
+GameTable allGames();
+/// Those and the games still being made, which are not on the select page yet but can be played
+/// by the playtest and the tests.
+GameTable builtGames();
 
 }  // namespace nightlatch

@@ -28,6 +28,7 @@ Ads::Ads(Platform& platformToUse, GameTable games, Settings settingsToUse)
 void Ads::setUpSplash() {
   stop();
   network.setUp();
+  saveNotice.setUp();
   adverts.requestVideo();
   lifeCycle.setUp();
 
@@ -81,6 +82,7 @@ void Ads::ListenerFun() {
   };
   wire("more_btn", [this] { morebtn_fun(); });
   wire("mute_btn", [this] { soundPanel.muteFun(); });
+  soundPanel.showButton();
   if (Clip* button = game.find("rateBtn")) rating.wire(*button, Gesture::Click);
   wire("hm_btn", [this] { hosting.nc_Fun(); });
   wire("next_btns", [this] { clocks.nxtpage(); });

@@ -9,6 +9,7 @@
 #include "launcher/network_watch.h"
 #include "launcher/play_clocks.h"
 #include "launcher/rating.h"
+#include "launcher/save_notice.h"
 #include "launcher/settings.h"
 #include "launcher/sound_panel.h"
 #include "launcher/walkthrough_offer.h"
@@ -67,6 +68,7 @@ class Ads : public Clip {
   WalkthroughOffer offer{*this};
   NetworkWatch network{*this};
   LifeCycle lifeCycle{*this};
+  SaveNotice saveNotice{*this};
 
  private:
   static constexpr const char* kMain = "main";

@@ -13,6 +13,11 @@ constexpr Duration kSlideTime = 20ms;
 constexpr int kOn = 1;
 constexpr int kOff = 2;
 
+// Frames of the game's sound button: all on, then one more for music off and two for effects off.
+constexpr int kAllOn = 1;
+constexpr int kMusicOffStep = 1;
+constexpr int kEffectsOffStep = 2;
+
 }  // namespace
 
 void SoundPanel::setUp() {
@@ -57,6 +62,15 @@ void SoundPanel::e_fun() {
 void SoundPanel::showSwitches() {
   ads_["mute_bg.bg_snd"].gotoAndStop(ads_.currentSWF->bg_mut ? kOff : kOn);
   ads_["mute_bg.e_snd"].gotoAndStop(ads_.currentSWF->ef_mut ? kOff : kOn);
+  showButton();
+}
+
+void SoundPanel::showButton() {
+  GameContract& game = *ads_.currentSWF;
+  Clip* button = game.find("mute_btn");
+  if (button == nullptr) return;
+  button->gotoAndStop(kAllOn + (game.bg_mut ? kMusicOffStep : 0) +
+                      (game.ef_mut ? kEffectsOffStep : 0));
 }
 
 void SoundPanel::slideTo(Point position) {

@@ -14,6 +14,8 @@ class SoundPanel {
   void setUp();
   /// Opens the panel.
   void muteFun();
+  /// Puts the game's sound button on the frame that says which sounds are off.
+  void showButton();
 
  private:
   /// Closes the panel.

@@ -39,6 +39,7 @@ TEST(Build, TimelinesComeThrough) {
       <g data-name="flipped" data-hidden="" transform="scale(-1 1)" data-keys="1: y=3; 9: y=3"/>
       <text data-name="clock" data-text="" x="7" y="8" font-size="20" fill="#fc8" stroke="#102030"
             stroke-width="3" text-anchor="end">9:59</text>
+      <g font-family="Vollkorn"><text data-name="word" data-text="">Go</text></g>
     </symbol>)svg");
   studio.bake();
   const Library library(studio.out());
@@ -48,7 +49,7 @@ TEST(Build, TimelinesComeThrough) {
   EXPECT_EQ(symbol.playback, Symbol::Playback::Loop);
   EXPECT_EQ(symbol.mask, (Rect{1, 2, 3, 4}));
   EXPECT_THAT(symbol.labels, ElementsAre(FieldsAre("start", 1), FieldsAre("end", 12)));
-  ASSERT_EQ(symbol.placements.size(), 3u);
+  ASSERT_EQ(symbol.placements.size(), 4u);
 
   const Placement& lid = symbol.placements[0];
   EXPECT_EQ(lid.name, "lid");
@@ -64,7 +65,9 @@ TEST(Build, TimelinesComeThrough) {
   EXPECT_THAT(symbol.placements[1].poses, ElementsAre(Pose{.y = 3, .scaleX = -1}));
   EXPECT_THAT(symbol.placements[2].poses, ElementsAre(Pose{7, 8}));
   EXPECT_THAT(symbol.placements[2].symbol->text.value(),
-              FieldsAre("9:59", 20, TextStyle::Anchor::End, 0xFFCC88, 0x102030, 3));
+              FieldsAre("9:59", 20, TextStyle::Anchor::End, 0xFFCC88, 0x102030, 3,
+                        TextStyle::Face::Figures));
+  EXPECT_EQ(symbol.placements[3].symbol->text.value().face, TextStyle::Face::Words);
   EXPECT_THROW(library.symbol("lid"), ArtError);
 }
 

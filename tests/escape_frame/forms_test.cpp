@@ -34,8 +34,10 @@ struct ToyVars : GameRecord {
   SAVED_SPOTS(innerSpots, 1);
   SAVED_FLAGS(pebble_cracked, given_taken);
   bool windows = false;
-  SAVED_COUNT(InerCount, 2);
+  SAVED_COUNT(InerCount, 3);
   SAVED_FLAGS(gem_taken, tiles_solved, oneTap_solved, stepping_solved);
+  /// The gem is cut in its close-up, and set in the room. Its slot shows both.
+  SAVED_FLAGS(gem_cut, gem_set);
   SAVED_FLAGS(newest_seen, middle_seen, oldest_seen);
 };
 
@@ -48,12 +50,18 @@ class Toy : public TapToUse {
                   .total = kItems,
                   .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()}},
                  std::make_unique<ToyVars>()) {
-    navigation().addRooms({{"main", by(&Toy::furnishMain)}});
+    // A way back to where it starts, which no player should be offered.
+    navigation().addRooms({{.label = "main", .furnish = by(&Toy::furnishMain), .left = "main"}});
     itemCloseUps().add(
         {{.item = kPebble,
           .frame = 2,
           .furnish = holding("shell", CoverClip{"w1", vars.pebble_cracked, jumpTo(2)}),
-          .leavesTheBarUntil = &vars.pebble_cracked}});
+          .leavesTheBarUntil = &vars.pebble_cracked},
+         {.item = kGem,
+          .frame = 3,
+          .furnish = holding("content", CoverClip{"w1", vars.gem_cut, jumpTo(2)}),
+          .shows = {vars.gem_cut, vars.gem_set}}});
+    bar().declare(MultiUseItem{.item = kGem, .uses = {vars.gem_set, vars.gem_cut}});
     itemCloseUps().saveOpenFrameAs(vars.InerCount);
     itemWindows().add({{.items = {kWindowPebble},
                         .label = "f6",
@@ -97,6 +105,7 @@ class Toy : public TapToUse {
     Clip& button = ViewWrapper{.closeDelay = 200ms}.arm(view);
     CloseUpHub& hub = CloseUpHub::on(
         view["dor"], {.count = 1, .live = vars.spots, .openingDelay = 20ms}, &button);
+    furnish(view["setting"], ItemTarget{"", kGem, vars.gem_set, jumpTo(2)});
     furnish(hub.closeUp(1), From{2}, OnFrame{2, [this, &hub] { furnishInnerHub(hub.closeUp(1)); }},
             PickUp{kGem, vars.gem_taken, "pt1", [&hub] {
                      hub.arrSpliceFun(1);
@@ -145,6 +154,11 @@ class FormsTest : public testing::Test, public playtest::BakedArt, public playte
     return clip("book.pp").frame();
   }
 };
+
+TEST_F(FormsTest, AWayThatLeadsStraightBackIsNeitherShownNorFollowed) {
+  EXPECT_FALSE(clip("Left_btn").visible());
+  EXPECT_TRUE(game().navigation().openWaysFrom("main").empty());
+}
 
 TEST_F(FormsTest, TilesExchangeOnlyWithThePartnersOfTheFirstChosen) {
   tapRow("tiles", {1, 3, 1});
@@ -255,6 +269,33 @@ TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {
   tap("book.ftn");
   tap("book.cc");
   EXPECT_EQ(turn("w1"), kNewest);
+}
+
+TEST_F(FormsTest, ASlotShowsWhatWasDoneToItsItemAtOnce) {
+  tap("view.dor.d1");
+  tap("view.dor.m1.pt1");
+  waitForInput();
+  std::vector<std::string> looks;
+  const auto look = [&] {
+    Clip& slot = game().bar().slot(kGem);
+    looks.push_back(std::string(slot["f1"].visible() ? "cut" : "-") + "," +
+                    (slot["f2"].visible() ? "set" : "-") + " panel@" +
+                    std::to_string(clip("panel").frame()));
+  };
+  look();
+  select(kGem);  // which opens its close-up
+  tap("panel.btn");
+  tap("view.setting");  // a use in the room, with the close-up shut
+  look();
+  settle();
+  select(kGem);
+  tap("panel.content.w1");  // a tap in the close-up, which stays open
+  look();
+  background();
+  killAndReturn();
+  look();
+  EXPECT_THAT(looks,
+              ElementsAre("-,- panel@1", "-,set panel@1", "cut,set panel@3", "cut,set panel@3"));
 }
 
 }  // namespace

@@ -15,21 +15,54 @@ class SavesTest : public GameFixture<1> {
     playThrough("eye3_taken");
     return saved();
   }
+
+  /// Resumes from the save: 0 if that takes no mending, 1 if it does.
+  int mendsOnReturn(const Json& save) {
+    session().log.clear();
+    if (returnWith(save) != Entry::Continued) return -1;
+    return std::ranges::any_of(session().log,
+                               [](const std::string& line) { return line.starts_with("Game "); });
+  }
 };
 
 TEST_F(SavesTest, APickUpSavesBarAndFlagsTogether) {
   play("at main");
-  press("view.hub.stone");
+  tap("view.hub.stone");
   ASSERT_EQ(killAndReturn(), Entry::Continued);
   EXPECT_TRUE(isSo("has:stone stone_taken"));
   EXPECT_FALSE(canTap("view.hub.stone"));
+}
+
+TEST_F(SavesTest, ASaveThatFailsIsShownUntilOneLastsAgain) {
+  play("at main");
+  Clip& notice = session().launcher()["saveNotice"];
+  EXPECT_FALSE(notice.visible());
+
+  session().disk.full = true;
+  tap("view.hub.stone");
+  EXPECT_TRUE(notice.visible());
+  EXPECT_EQ(notice.frame(), 1);
+  tap("view.hub.icon");
+  background();
+  EXPECT_TRUE(notice.visible());
+  EXPECT_GE(std::ranges::count_if(session().log,
+                                  [](const std::string& line) {
+                                    return line.starts_with("Store Pindle could not be saved");
+                                  }),
+            3);
+
+  session().disk.full = false;
+  foreground();
+  tap("view.hub.eye");
+  EXPECT_FALSE(notice.visible());
+  ASSERT_EQ(killAndReturn(), Entry::Continued);
+  EXPECT_TRUE(isSo("has:stone has:eye stone_taken icon1_taken eye3_taken"));
 }
 
 TEST_F(SavesTest, ADamagedSaveIsSetAsideAndResumeIsOff) {
   const Json sound = soundSave();
   ASSERT_EQ(returnWith(sound), Entry::Continued);
   auto& files = session().disk.files;
-  int setAside = 0;
   for (const char* damage : {
            // Types.
            R"({"stone_taken": 1})",
@@ -65,7 +98,7 @@ TEST_F(SavesTest, ADamagedSaveIsSetAsideAndResumeIsOff) {
     Json save = sound;
     save.merge_patch(Json::parse(damage));
     EXPECT_EQ(returnWith(save), Entry::NewGame);
-    EXPECT_EQ(files[numbered("Pindle.json.damaged-", ++setAside)], save.dump());
+    EXPECT_EQ(files["Pindle.json.damaged-1"], save.dump());  // the newest
     EXPECT_TRUE(isSo("!has:stone !stone_taken"));
   }
 }
@@ -76,16 +109,58 @@ TEST_F(SavesTest, AbsentKeysTakeTheirNewGameValues) {
   Json expected = saved();
   expected["lastFrame"] = 5;
   expected["array"] = {1};
+  expected["stone_taken"] = true;
 
-  // Without their count, the eyes are not held.
-  ASSERT_EQ(returnWith({{"lastFrame", 5}, {"array", {7, 1}}}), Entry::Continued);
+  // Without their flags and count, the eyes are not held.
+  ASSERT_EQ(returnWith({{"lastFrame", 5}, {"array", {7, 1}}, {"stone_taken", true}}),
+            Entry::Continued);
   background();
   EXPECT_EQ(saved(), expected);
   EXPECT_EQ(number("timeCnt"), 480);
+}
 
-  // With it they are, whatever the list says.
-  ASSERT_EQ(returnWith({{"lastFrame", 5}, {"EyeCount", 2}}), Entry::Continued);
-  EXPECT_THAT(game().record().array, ElementsAre(7));
+TEST_F(SavesTest, ASaveThatContradictsItselfIsMendedFromItsFlags) {
+  const Json sound = soundSave();
+  ASSERT_EQ(sound["array"], Json({7, 1}));
+  ASSERT_EQ(sound["EyeCount"], 1);
+  struct Case {
+    const char* patch;
+    const char* then;
+    int eyes = 1;
+  };
+  for (const auto& [patch, then, eyes] : {
+           // Taken and not used, and yet missing from the bar.
+           Case{R"({"array": [7]})", "has:stone has:eye"},
+           Case{R"({"array": []})", "has:stone has:eye"},
+           // Held, and yet never taken, or used up already.
+           Case{R"({"array": [4, 7, 1]})", "!has:ball !ball_taken has:stone"},
+           Case{R"({"stone_hitted": true})", "!has:stone has:eye"},
+           // Used, so taken, though the flag says not.
+           Case{R"({"stone_taken": false, "stone_hitted": true})", "stone_taken !has:stone"},
+           // The count follows the pieces taken and the places filled.
+           Case{R"({"EyeCount": 0})", "has:eye"},
+           Case{R"({"EyeCount": 3})", "has:eye"},
+           Case{R"({"eye4_taken": true, "EyeCount": 0, "array": [1]})", "has:eye", 2},
+           Case{R"({"eye4_taken": true})", "has:eye", 2},
+           Case{R"({"eye3_taken": false, "EyeCount": 1})", "!has:eye", 0},
+       }) {
+    SCOPED_TRACE(patch);
+    Json save = sound;
+    save.merge_patch(Json::parse(patch));
+    EXPECT_EQ(mendsOnReturn(save), 1) << "the file mended once";
+    EXPECT_TRUE(isSo(then));
+    EXPECT_EQ(number("EyeCount"), eyes);
+    background();
+    EXPECT_EQ(mendsOnReturn(saved()), 0) << "what was mended lasts";
+  }
+}
+
+TEST_F(SavesTest, ASaveThatContradictsItselfPastMendingIsSetAside) {
+  Json save = soundSave();
+  // Two eyes in their places, and only one ever taken: which was the other?
+  save["eye1_hitted"] = save["eye2_hitted"] = true;
+  EXPECT_EQ(returnWith(save), Entry::NewGame);
+  EXPECT_EQ(session().disk.files["Pindle.json.damaged-1"], save.dump());
 }
 
 TEST_F(SavesTest, ResumingReplacesAScoreClockThatRunsAlready) {

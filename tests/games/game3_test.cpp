@@ -227,6 +227,17 @@ TEST_F(Game3Test, AMazeClosedDuringAMoveOpensAgainAtItsStart) {
   EXPECT_TRUE(isSo("view.dor.m3.m14@1 view.dor.m3.m15@2 view.dor.m3.m16@3"));
 }
 
+TEST_F(Game3Test, TheMazeIsSolvedAsSoonAsItsLastMoveLands) {
+  playUpTo("puzzle_solved");
+  play(
+      "at f1 spot 3 by view.dor.m3 fresh \n in view.dor.m3 \n tap r1 r2*3 r3*3 r4*2 r3 r4 r1*2 r2");
+  tap("view.dor.m3.r1");
+  wait(440ms);  // the pieces stand on their goals, and the app is left
+  background();
+  ASSERT_EQ(killAndReturn(), playtest::Entry::Continued);
+  EXPECT_TRUE(flag("puzzle_solved"));
+}
+
 TEST_F(Game3Test, AMazeSavedOpenReopensHoweverItWasOpened) {
   playUpTo("puzzle_solved");
   background();

@@ -149,6 +149,16 @@ TEST_F(Game4Test, TheThirdCutSpendsTheKnifeBeforeAnySave) {
   EXPECT_TRUE(isSo("knife_hitted3 pumkin_seen3 !has:knife view.pk3@33"));
 }
 
+TEST_F(Game4Test, TheTorchIsPutTogetherInTheRoomThatThePlayerStandsIn) {
+  achieve("bone_taken");
+  std::vector<std::string> shown;
+  for (const char* view : {"main", "f3", "f1", "f29", "f2", "f24"}) {
+    play(std::string("at ") + view + " item bone");
+    shown.push_back(view + std::string("@") + std::to_string(clip("panel.room").frame()));
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("main@1", "f3@1", "f1@2", "f29@2", "f2@3", "f24@3"));
+}
+
 TEST_F(Game4Test, TheLastDigHoldsTheBarForASecondAndLeavesNothingFloating) {
   achieve("bone_taken shovel_taken shovel_hitted3 shovel_hitted1");
   drop(Item::Shovel, "view.wbx.n2");

@@ -2,6 +2,11 @@
 
 #include <random>
 
+#include "games/Game1/MyVar1.h"
+#include "games/Game2/MyVar2.h"
+#include "games/Game3/MyVar3.h"
+#include "games/Game4/MyVar4.h"
+#include "games/Game6/MyVar6.h"
 #include "games/game_fixture.h"
 
 namespace nightlatch {
@@ -98,7 +103,19 @@ TEST_P(OddSavesTest, NeitherThrowNorLeaveInputOffNorSpoilTheNextSave) {
   EXPECT_GT(resumed, kSaves / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6));
+
+/// Or a save could hold it, or lack it, without the check noticing.
+TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
+  const auto check = [](const GameRecord& record, int items) {
+    for (int item = 1; item <= items; ++item) EXPECT_TRUE(record.declaresItem(item)) << item;
+  };
+  check(game1::MyVar1(), game1::Item::Count);
+  check(game2::MyVar2(), game2::Item::Count);
+  check(game3::MyVar3(), game3::Item::Count);
+  check(game4::MyVar4(), game4::Item::Count);
+  check(game6::MyVar6(), game6::Item::Count);
+}
 
 }  // namespace
 }  // namespace nightlatch

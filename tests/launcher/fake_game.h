@@ -29,7 +29,7 @@ class FakeArt {
     game.placements.push_back({&button_, std::move(name), {span}, {pose}});
   }
 
-  Symbol button_{.frameCount = 2};
+  Symbol button_{.frameCount = 4};
 };
 
 /// The least that keeps the game's side of the contract.

@@ -100,11 +100,17 @@ TEST_F(HostingTest, NextGameLoadsTheFollowingOneIfThereIsOne) {
   }
 }
 
-TEST_F(HostingTest, PlayAgainStartsAfreshWithTheSwitchesOn) {
+TEST_F(HostingTest, TheSoundButtonShowsWhatIsOffAndPlayAgainTurnsAllOn) {
   reachPlay();
   tapAndSettle(game()["mute_btn"]);
+  EXPECT_EQ(game()["mute_btn"].frame(), 1);
   tap("mute_bg.bg_snd");
+  EXPECT_EQ(game()["mute_btn"].frame(), 2);
   tap("mute_bg.e_snd");
+  EXPECT_EQ(game()["mute_btn"].frame(), 4);
+  tap("mute_bg.bg_snd");
+  EXPECT_EQ(game()["mute_btn"].frame(), 3);
+  tap("mute_bg.bg_snd");
   EXPECT_TRUE(game().bg_mut && game().ef_mut);
   EXPECT_FALSE(device.musicPlaying());
   EXPECT_EQ((*ads)["mute_bg.e_snd"].frame(), 2);
@@ -116,6 +122,7 @@ TEST_F(HostingTest, PlayAgainStartsAfreshWithTheSwitchesOn) {
   tap(game()["again_btn"]);
   EXPECT_FALSE(game()["loadbtn"].armed());
   beginPlay();
+  EXPECT_EQ(game()["mute_btn"].frame(), 1);
   tapAndSettle(game()["mute_btn"]);
   EXPECT_EQ((*ads)["mute_bg.bg_snd"].frame(), 1);
   EXPECT_EQ((*ads)["mute_bg.e_snd"].frame(), 1);
@@ -147,6 +154,24 @@ TEST_F(HostingTest, LinksOpenTheShippedPagesUnlessTheyAreSet) {
 
   EXPECT_EQ(withDefaultLinks({}, "/my games/bin/../100%#é").my_VIDEO_ID[10],
             "file:///my%20games/100%25%23%C3%A9/walkthrough10/index.html");
+}
+
+TEST_F(HostingTest, ASecondCopyOfTheAppSaysThatItSavesNothing) {
+  const std::map<std::string, std::string> firstsSaves{{"game1.json", R"({"score": 7})"}};
+  auto first = std::make_unique<MemoryDisk>();
+  first->files = firstsSaves;
+  const MemoryDisk& firsts = *first;
+  UnsavedDisk unsaved(std::move(first));
+  saves = &unsaved;
+
+  reachPlay();
+  EXPECT_TRUE(shows("saveNotice"));
+  EXPECT_EQ((*ads)["saveNotice"].frame(), 2);
+  wait(2s);
+  game().saveFun();
+  EXPECT_EQ(firsts.files, firstsSaves);
+  EXPECT_TRUE(shows("saveNotice"));
+  platform.reset();
 }
 
 }  // namespace

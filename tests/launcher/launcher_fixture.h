@@ -22,7 +22,7 @@ class LauncherTest : public testing::Test {
     }
     games[3] = nullptr;
     device.stopAllSounds();
-    platform.emplace(device, disk, assets, [this](const auto& line) { log.push_back(line); });
+    platform.emplace(device, *saves, assets, [this](const auto& line) { log.push_back(line); });
     ads = &startApp(*platform, games, settings);
   }
 
@@ -110,6 +110,8 @@ class LauncherTest : public testing::Test {
   Settings settings;
   HeadlessDevice device;
   MemoryDisk disk;
+  /// Where the app saves.
+  Disk* saves = &disk;
   Assets assets{NIGHTLATCH_BAKED_DIR};
   FakeArt fakeArt;
   std::vector<std::string> log;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/store/folder_disk.h"
@@ -18,20 +21,24 @@ class FailingDisk : public MemoryDisk {
     if (file == unreadable && files.contains(file)) fail();
     return MemoryDisk::read(file, limit);
   }
-  void write(const std::string& file, std::string_view contents) override {
-    MemoryDisk::write(file, contents.substr(0, contents.size() / 2));
+  void create(const std::string& file, std::string_view contents) override {
+    MemoryDisk::create(file, contents.substr(0, contents.size() / 2));
     step();
-    MemoryDisk::write(file, contents);
+    if (midway) midway(file);
+    files[file] = contents;
   }
   void rename(const std::string& from, const std::string& to) override {
-    if (to.find("damaged") != std::string::npos && refusesToSetAside) fail();
+    if (to == refusesToSetAside) fail();
     step();
     MemoryDisk::rename(from, to);
   }
 
   int stepsUntilFailure = -1;
+  /// Half-way through writing a file.
+  std::function<void(const std::string&)> midway;
   std::string unreadable;
-  bool refusesToSetAside = false;
+  /// A name that no file can be renamed to.
+  std::string refusesToSetAside;
 
  private:
   static void fail() { throw std::system_error(make_error_code(std::errc::io_error)); }
@@ -42,10 +49,22 @@ class FailingDisk : public MemoryDisk {
 
 class StoreTest : public testing::Test {
  protected:
-  Store open() { return Store(disk, log, "game"); }
+  Store open() {
+    return Store(disk, log, "game", [this](bool lasted) { outcomes.push_back(lasted); });
+  }
+
+  /// The names on the disk but for the store's own and its damaged copies.
+  std::vector<std::string> strayFiles() const {
+    std::vector<std::string> stray;
+    for (const auto& [name, contents] : disk.files) {
+      if (name != "game.json" && !name.starts_with("game.json.damaged-")) stray.push_back(name);
+    }
+    return stray;
+  }
 
   FailingDisk disk;
   std::vector<std::string> lines;
+  std::vector<bool> outcomes;
   Log log = [this](const std::string& line) { lines.push_back(line); };
 };
 
@@ -78,13 +97,34 @@ TEST_F(StoreTest, AFlushFailedAtAnyStepLeavesThePreviousContents) {
   for (disk.stepsUntilFailure = 0; !store.flush();
        disk.stepsUntilFailure = static_cast<int>(++failures)) {
     EXPECT_EQ(*open().read("score"), 7) << "step " << failures;
+    EXPECT_THAT(strayFiles(), testing::IsEmpty()) << "step " << failures;
   }
   EXPECT_GE(failures, 2u);
   EXPECT_EQ(lines.size(), failures);
   EXPECT_EQ(*open().read("score"), 14);
 }
 
-TEST_F(StoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+TEST_F(StoreTest, EveryWriteHasADraftOfItsOwn) {
+  // A second copy of the app saves the same game while the first is half-way through writing.
+  Store first = open();
+  Store second = open();
+  first.write("score", 7);
+  second.write("score", 14);
+  std::vector<std::string> drafts;
+  disk.midway = [&](const std::string& draft) {
+    drafts.push_back(draft);
+    if (drafts.size() == 1) {
+      EXPECT_TRUE(second.flush());
+    }
+  };
+  EXPECT_TRUE(first.flush());
+  ASSERT_EQ(drafts.size(), 2u);
+  EXPECT_NE(drafts[0], drafts[1]);
+  EXPECT_EQ(*open().read("score"), 7);
+  EXPECT_THAT(strayFiles(), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, TheNewestDamagedFilesAreKept) {
   const std::string damaged[] = {
       "",
       R"({"score": 7, "arr)",
@@ -102,50 +142,160 @@ TEST_F(StoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     EXPECT_FALSE(lines.empty());
     EXPECT_TRUE(store.flush());
   }
-  for (std::size_t i = 0; i < std::size(damaged); ++i) {
-    EXPECT_TRUE(disk.files["game.json.damaged-" + std::to_string(i + 1)] == damaged[i]) << i;
+  // The newest is the first.
+  const std::size_t count = std::size(damaged);
+  for (int number = 1; number <= Store::kDamagedKept; ++number) {
+    EXPECT_TRUE(disk.files["game.json.damaged-" + std::to_string(number)] ==
+                damaged[count - number])
+        << number;
   }
+  EXPECT_FALSE(disk.files.contains("game.json.damaged-" + std::to_string(Store::kDamagedKept + 1)));
 }
 
-TEST_F(StoreTest, AnUnreadableFileIsUntouchedUntilItCanBeSetAside) {
+TEST_F(StoreTest, APileOfDamagedFilesNeverStopsASave) {
+  for (int number = 1; number <= 1000; ++number) {
+    disk.files["game.json.damaged-" + std::to_string(number)] = "old";
+  }
+  disk.files["game.json"] = "damaged";
+  Store store = open();
+  store.write("score", 7);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(disk.files["game.json.damaged-1"], "damaged");
+  EXPECT_EQ(*open().read("score"), 7);
+
+  // Not even one that will not make way.
+  disk.files["game.json"] = "damaged again";
+  disk.refusesToSetAside = "game.json.damaged-1";
+  Store again = open();
+  again.write("score", 14);
+  EXPECT_TRUE(again.flush());
+  EXPECT_EQ(disk.files["game.json.damaged-2"], "damaged again");
+  EXPECT_EQ(*open().read("score"), 14);
+}
+
+TEST_F(StoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
   const std::string precious = R"({"score": 700})";
   disk.files["game.json"] = precious;
   disk.unreadable = "game.json";
-  disk.refusesToSetAside = true;
 
   Store store = open();
+  EXPECT_EQ(store.size(), 0u);
+  store.setAside("a check failed");
   store.clear();
   store.write("score", 0);
   EXPECT_FALSE(store.flush());
-  EXPECT_EQ(disk.files["game.json"], precious);
+  EXPECT_EQ(disk.files, (std::map<std::string, std::string>{{"game.json", precious}}));
+  EXPECT_EQ(outcomes, (std::vector<bool>{false, false}));
+  EXPECT_EQ(lines.size(), 4u);
 
-  disk.refusesToSetAside = false;
-  EXPECT_TRUE(store.flush());
-  EXPECT_EQ(disk.files["game.json.damaged-1"], precious);
+  // The disk mends, and the next run finds it all.
+  disk.unreadable.clear();
+  EXPECT_EQ(*open().read("score"), 700);
 }
 
-TEST_F(StoreTest, LivesInARealFolder) {
-  std::string scratch = testing::TempDir() + "nightlatch-XXXXXX";
-  ASSERT_NE(mkdtemp(scratch.data()), nullptr);
-  const std::filesystem::path folder = std::filesystem::path(scratch) / "saves";
-  FolderDisk real(folder);
+TEST_F(StoreTest, TellsWhetherTheLastSaveLasted) {
+  Stores stores(disk, log);
+  int changes = 0;
+  stores.savingChanged = [&] { ++changes; };
+  Store& store = stores.open("game");
+  EXPECT_EQ(stores.saving(), Stores::Saving::Lasting);
+
+  disk.stepsUntilFailure = 0;
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(stores.saving(), Stores::Saving::Failing);
+  disk.stepsUntilFailure = 0;
+  EXPECT_FALSE(stores.open("other").flush());
+  EXPECT_EQ(changes, 1);
+
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(stores.saving(), Stores::Saving::Lasting);
+  EXPECT_EQ(changes, 2);
+}
+
+class FolderTest : public StoreTest {
+ protected:
+  FolderTest() {
+    scratch_ = testing::TempDir() + "nightlatch-XXXXXX";
+    EXPECT_NE(mkdtemp(scratch_.data()), nullptr);
+  }
+  ~FolderTest() override { std::filesystem::remove_all(scratch_); }
+
+  const std::filesystem::path folder() const { return std::filesystem::path(scratch_) / "saves"; }
+
+ private:
+  std::string scratch_;
+};
+
+TEST_F(FolderTest, LivesInARealFolder) {
+  FolderDisk real(folder());
 
   Store store(real, log, "game");
   store.write("text", std::string(50'000, 'x'));
   EXPECT_TRUE(store.flush());
   EXPECT_TRUE(lines.empty());
+  EXPECT_THROW(real.create("game.json", "mine"), std::system_error);
 
-  std::filesystem::create_directory(folder / "game.json.tmp");
-  store.write("text", "lost");
-  EXPECT_FALSE(store.flush());
-  EXPECT_TRUE(*Store(real, log, "game").read("text") == std::string(50'000, 'x'));
+  // A folder that stands where the draft would: one of them is as good as another.
+  std::filesystem::create_directory(folder() / "game.json.tmp");
+  store.write("text", "short");
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(*Store(real, log, "game").read("text"), "short");
   store.clear();
-  EXPECT_FALSE(exists(folder / "game.json"));
+  EXPECT_FALSE(exists(folder() / "game.json"));
 
-  std::filesystem::create_directory(folder / "game.json");
-  EXPECT_EQ(Store(real, log, "game").size(), 0u);
-  EXPECT_TRUE(exists(folder / "game.json.damaged-1"));
-  std::filesystem::remove_all(scratch);
+  // One in place of the file cannot be read, and is not moved either.
+  std::filesystem::create_directory(folder() / "game.json");
+  Store blocked(real, log, "game");
+  EXPECT_EQ(blocked.size(), 0u);
+  EXPECT_FALSE(blocked.flush());
+  EXPECT_TRUE(is_directory(folder() / "game.json"));
+  EXPECT_FALSE(exists(folder() / "game.json.damaged-1"));
+}
+
+TEST_F(FolderTest, OnlyOneCopyOfTheAppOwnsTheFolder) {
+  std::filesystem::create_directories(folder());
+  std::ofstream(folder() / "game.json.tmp-0123456789abcdef") << "half of a sa";
+  {
+    FolderDisk first(folder());
+    ASSERT_TRUE(first.claim());
+    EXPECT_FALSE(exists(folder() / "game.json.tmp-0123456789abcdef"));
+    Store(first, log, "game").write("score", 7);
+
+    FolderDisk second(folder());
+    std::ofstream(folder() / "game.json.tmp-fedcba9876543210") << "being writ";
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(exists(folder() / "game.json.tmp-fedcba9876543210"));
+  }
+  FolderDisk later(folder());
+  EXPECT_TRUE(later.claim());
+}
+
+TEST_F(FolderTest, ASecondCopyReadsTheSavesAndWritesNothing) {
+  auto owner = std::make_unique<FolderDisk>(folder());
+  ASSERT_TRUE(owner->claim());
+  {
+    Store saved(*owner, log, "game");
+    saved.write("score", 7);
+    ASSERT_TRUE(saved.flush());
+  }
+  std::ofstream(folder() / "odd.json") << "[";
+
+  auto other = std::make_unique<FolderDisk>(folder());
+  ASSERT_FALSE(other->claim());
+  UnsavedDisk unsaved(std::move(other));
+  Stores stores(unsaved, log);
+  EXPECT_EQ(stores.saving(), Stores::Saving::Elsewhere);
+  Store& store = stores.open("game");
+  EXPECT_EQ(*store.read("score"), 7);
+  store.write("score", 14);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(*stores.open("game").read("score"), 14);
+  EXPECT_EQ(stores.open("odd").size(), 0u);
+  EXPECT_TRUE(stores.open("odd").flush());
+
+  EXPECT_EQ(*Store(*owner, log, "game").read("score"), 7);
+  EXPECT_TRUE(exists(folder() / "odd.json"));
+  EXPECT_FALSE(exists(folder() / "odd.json.damaged-1"));
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ std::string hex(Colour colour) {
 
 Markup typeset(const TextStyle& style) {
   constexpr const char* kAnchors[] = {"start", "middle", "end"};
-  return {R"(<text font-family="DejaVu Serif" font-weight="bold" paint-order="stroke")" +
+  constexpr const char* kFaces[] = {"DejaVu Serif", "Vollkorn"};
+  return {R"(<text font-weight="bold" paint-order="stroke")" +
+          attribute("font-family", kFaces[static_cast<int>(style.face)]) +
           attribute("stroke-linejoin", "round") + attribute("font-size", format(style.size)) +
           attribute("text-anchor", kAnchors[static_cast<int>(style.anchor)]) +
           attribute("fill", hex(style.colour)) + attribute("stroke", hex(style.outlineColour)) +

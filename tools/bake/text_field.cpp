@@ -10,6 +10,12 @@ TextStyle::Anchor parseAnchor(const std::string& text) {
   throw BadValue("expected 'start', 'middle' or 'end'");
 }
 
+TextStyle::Face parseFace(const std::string& text) {
+  if (text == "DejaVu Serif") return TextStyle::Face::Figures;
+  if (text == "Vollkorn") return TextStyle::Face::Words;
+  throw BadValue("expected 'DejaVu Serif' or 'Vollkorn'");
+}
+
 }  // namespace
 
 TextStyle readTextField(const Element& text, Paint paint, Mistakes& mistakes) {
@@ -26,6 +32,7 @@ TextStyle readTextField(const Element& text, Paint paint, Mistakes& mistakes) {
   style.size = read("font-size", parsePositive, style.size);
   style.anchor = read("text-anchor", parseAnchor, style.anchor);
   style.colour = read("fill", parseColour, style.colour);
+  style.face = read("font-family", parseFace, style.face);
   if (paint.contains("stroke") && paint["stroke"]->get("stroke") != "none") {
     style.outlineColour = read("stroke", parseColour, style.outlineColour);
     style.outlineWidth = read("stroke-width", parseNumber, 1.0);

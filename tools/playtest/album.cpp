@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "platform/display/baked_format.h"
 #include "platform/sdl/font.h"
 #include "platform/sdl/paint.h"
 
@@ -69,7 +70,7 @@ void Album::writeContactSheet() {
   const int height = thumbnails_.front().second.height() + kLabelHeight + kGap;
   const int rows = (static_cast<int>(thumbnails_.size()) + kColumns - 1) / kColumns;
   Image sheet(kColumns * width + kGap, rows * height + kGap, 0x151222);
-  Font font(player_.session().platform().assets.folder() / "DejaVuSerif-Bold.ttf");
+  Font font(player_.session().platform().assets.folder() / kFontFiles[0]);
   for (int index = 0; const auto& [file, thumbnail] : thumbnails_) {
     const int row = index / kColumns;
     const Point corner{1.0 * kGap + index % kColumns * width, 1.0 * kGap + row * height};

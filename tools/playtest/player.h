@@ -29,7 +29,7 @@ class Player {
     std::function<void(const Clip&)> aiming;
   };
 
-  Player(Assets& assets, int gameNumber, GameTable games = allGames(true))
+  Player(Assets& assets, int gameNumber, GameTable games = builtGames())
       : session_(assets, std::move(games)), gameNumber_(gameNumber) {}
 
   // Looking.

@@ -16,7 +16,7 @@ namespace nightlatch::playtest {
 class Session {
  public:
   /// Starts the app, on its splash.
-  explicit Session(Assets& assets, GameTable games = allGames(true));
+  explicit Session(Assets& assets, GameTable games = builtGames());
 
   /// Ends the app with no warning, and starts another on the same disk.
   void restart();

@@ -30,6 +30,15 @@ class Inspector {
     player_.bringIntoView(held.front());
   }
 
+  /// The rules that a save is held to must hold in play, or they would mend a sound save.
+  void checkRules() {
+    if (!player_.inPlay()) return;
+    GameRecord::Mends mends;
+    const std::optional<std::string> fault = player_.game().record().keepRules(mends);
+    if (fault) throw Failure("the record breaks its rules: " + *fault);
+    if (!mends.empty()) throw Failure("the record breaks its rules: " + mends.front());
+  }
+
   void report() const {
     std::string list;
     for (const std::string& line : tooSmall_) list += (list.empty() ? "" : "; ") + line;
@@ -62,7 +71,10 @@ class Inspector {
 void playAgain(Player& player) {
   player.tap("again_btn");
   enterGame(player);
-  if (player.game().label() != GameContract::kFirstView || !player.game().record().array.empty()) {
+  // The first view may pass the player straight on, as to an introduction.
+  const View* first = player.game().navigation().view(GameContract::kFirstView);
+  const std::string start = first != nullptr && first->passesOn() ? first->passOn.to : first->label;
+  if (player.game().label() != start || !player.game().record().array.empty()) {
     throw Failure("playing again does not start a new game");
   }
 }
@@ -82,6 +94,7 @@ void walk(Player& player, const Walkthrough& walkthrough, const Runner::Hooks& w
           [&](const Step& step) {
             if (watcher.finished) watcher.finished(step);
             inspector.lookThroughBar();
+            inspector.checkRules();
           },
       .scene = watcher.scene,
   };

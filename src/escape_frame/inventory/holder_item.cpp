@@ -7,8 +7,6 @@ void HolderItem::settle(GameBase& game) const {
     given = true;
     game.subtakeInv(item);
   }
-  Clip& slot = game.bar().slot(item);
-  for (int piece = 1; const bool placed : pieces) slot[numbered("f", piece++)].setVisible(placed);
 }
 
 }  // namespace nightlatch

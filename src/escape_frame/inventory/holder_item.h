@@ -4,8 +4,8 @@
 
 namespace nightlatch {
 
-/// An item that stands for a close-up with some of its pieces placed. It shows them on its slot,
-/// as the clips `f1`, `f2` and so on, and is the way back into that close-up.
+/// An item that stands for a close-up with some of its pieces placed, and is the way back into it.
+/// Its close-up shows the pieces on its slot.
 struct HolderItem {
   int item;
   Flags pieces;
@@ -13,7 +13,7 @@ struct HolderItem {
   /// What the close-up makes has been taken, so no holder is needed any more.
   const bool& finished;
 
-  /// Gives the holder if it is due, and shows its pieces. For when its close-up has been closed,
+  /// Gives the holder if it is due. For when its close-up has been closed,
   /// and for a resumed game, which may have been saved with the close-up open.
   void settle(GameBase& game) const;
 };

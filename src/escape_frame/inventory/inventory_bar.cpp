@@ -20,12 +20,6 @@ Point InventoryBar::marker(std::size_t place) const {
 }
 
 void InventoryBar::open() {
-  std::vector<int>& held = game_.record().array;
-  // In a save with keys missing the list and the counts may disagree. The counts hold.
-  for (const auto& [item, counted] : counted_) {
-    if (counted.count == 0) std::erase(held, item);
-    if (counted.count > 0 && !holds(item) && !lastPieceUsed(counted)) held.push_back(item);
-  }
   placeAll();
   for (const auto& [item, counted] : counted_) showCount(item);
 
@@ -120,6 +114,7 @@ void InventoryBar::select(int item) {
 void InventoryBar::deselect(int item) { slot(item).gotoAndStop(kPlain); }
 
 void InventoryBar::spend(int item) {
+  game_.itemCloseUps().showStates();  // what the item was used on may show on another slot
   if (const auto counted = counted_.find(item); counted != counted_.end()) {
     if (lastPieceUsed(counted->second)) {
       deselect(item);
@@ -139,6 +134,11 @@ void InventoryBar::spend(int item) {
     deselect(item);
     remove(item);
   }
+}
+
+const MultiUseItem* InventoryBar::multiUse(int item) const {
+  const auto found = multiUse_.find(item);
+  return found == multiUse_.end() ? nullptr : &found->second;
 }
 
 void InventoryBar::withdraw(int item) {

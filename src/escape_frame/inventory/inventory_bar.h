@@ -27,6 +27,9 @@ struct MultiUseItem {
   Flags uses;
   /// Otherwise its slot is empty while a use plays.
   bool staysSelected = false;
+  /// When dragged: it comes back when the place it was used on reaches this frame, rather than a
+  /// second after the use.
+  int returnsAtFrame = 0;
 };
 
 /// The bar `pannals`: one slot for each item held, newest first. Slot n is the clip "md" and n,
@@ -69,7 +72,11 @@ class InventoryBar {
   /// After a use has played: shows a multi-use item again, or removes it after its last use.
   void settle(int item);
   void settleAll();
-  bool isMultiUse(int item) const { return multiUse_.contains(item); }
+  bool isCounted(int item) const { return counted_.contains(item); }
+  /// Throws for an item that is not counted.
+  int& countOf(int item) { return counted_.at(item).count; }
+  /// None for an item that is not.
+  const MultiUseItem* multiUse(int item) const;
 
   /// A flight or a scroll runs.
   bool moving() const { return moving_; }

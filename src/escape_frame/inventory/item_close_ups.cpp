@@ -23,12 +23,27 @@ void ItemCloseUps::arm() {
     panel().onFrame(closeUp.frame, [this, &closeUp] { closeUp.furnish(panel()); });
   }
   panel()["btn"].arm(Gesture::Press, [this] { closeByButton(); });
+  // Bubbles up after the handler of whatever was tapped inside, which set the flags.
+  const Action refresh = [this] { showStates(); };
+  for (const Gesture gesture : {Gesture::Press, Gesture::Click}) {
+    panel().on(gesture, refresh, "states");
+  }
+  showStates();
   if (savedFrame_ == nullptr) return;
   const auto saved = std::ranges::find(closeUps_, *savedFrame_, &ItemCloseUp::frame);
   if (saved != closeUps_.end()) {
     show(*saved);
   } else {
     *savedFrame_ = 0;
+  }
+}
+
+void ItemCloseUps::showStates() const {
+  for (const ItemCloseUp& closeUp : closeUps_) {
+    Clip& slot = game_.bar().slot(closeUp.item);
+    for (int piece = 1; const bool done : closeUp.shows) {
+      slot[numbered("f", piece++)].setVisible(done);
+    }
   }
 }
 
@@ -69,7 +84,7 @@ void ItemCloseUps::show(const ItemCloseUp& closeUp) {
                          .close = [this] { closeByButton(); }});
   if (closeUp.leavesTheBarUntil != nullptr) game_.bar().remove(closeUp.item);
   if (savedFrame_ != nullptr) *savedFrame_ = closeUp.frame;
-  panel().setPosition({0, 0});
+  panel().setPosition(closeUp.at);
   panel().gotoAndStop(closeUp.frame);
 }
 

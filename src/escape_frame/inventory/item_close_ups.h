@@ -17,9 +17,14 @@ struct ItemCloseUp {
   Flags unless;
   /// After the player has closed it with its button.
   Action closed;
+  /// What has been done to the item here: its slot shows the clips `f1`, `f2` and so on, each
+  /// while its flag is set, from the moment it is set.
+  Flags shows;
   /// If given, the item is out of the bar while it is shown, and closing puts it back at the head,
   /// unless this has been set meanwhile: it has been used up.
   const bool* leavesTheBarUntil = nullptr;
+  /// Where `panel` stands while it shows.
+  Point at{0, 0};
 };
 
 /// The clip `panel`, which rests off the stage on its frame 1.
@@ -40,6 +45,9 @@ class ItemCloseUps {
   /// For the last reward of an item's close-up: the item leaves the bar, and the close-up closes
   /// shortly after.
   Action finishing(int item);
+  /// Brings each slot's look up to the flags that it shows. Taps in `panel` and uses of an item
+  /// call it; so does `arm`.
+  void showStates() const;
 
  private:
   Clip& panel() const;

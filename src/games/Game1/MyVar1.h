@@ -15,6 +15,18 @@ struct MyVar1 : GameRecord {
     declareCluePages(1);  // the game has no book
     declareTapFormPlaceholders();
     declarePlaceholders({{"NCount", "0"}, {"cnt", "0"}});
+
+    declareItem(Item::Stone, stone_taken, {stone_hitted});
+    declareItem(Item::Diamond, diamond_taken, {diamond_hitted});
+    declareCounted(Item::Icon, IconCount, {icon1_taken, icon2_taken, icon3_taken},
+                   {icon1_hitted, icon2_hitted, icon3_hitted});
+    declareItem(Item::Ball, ball_taken, {blue_hitted});
+    declareItem(Item::Lock, lock_taken, {lock_hitted});
+    declareItem(Item::Rod, rod_taken, {rod1_hitted});
+    declareCounted(Item::Eye, EyeCount, {eye1_taken, eye2_taken, eye3_taken, eye4_taken},
+                   {eye1_hitted, eye2_hitted, eye3_hitted, eye4_hitted});
+    // Its clue opens the lock of sizes, which takes it.
+    declareItem(Item::Board, board_taken, {puzzlesolved3});
   }
 
   // The live spots of "main", "f1" and "f2".

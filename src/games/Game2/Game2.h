@@ -1,8 +1,8 @@
 #pragma once
 
-#include "escape_frame/tap_to_use.h"
 #include "escape_frame/inventory/holder_item.h"
 #include "escape_frame/objects/item_target.h"
+#include "escape_frame/tap_to_use.h"
 #include "games/Game2/MyVar2.h"
 
 namespace nightlatch::game2 {

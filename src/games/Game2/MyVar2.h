@@ -30,6 +30,58 @@ struct MyVar2 : GameRecord {
     declarePlaceholders({{"DragClip", "false"}, {"panelFrame", "1"}, {"cframe", "1"}});
     declareDerived("bgf", [this] { return numknow ? 3 : 1; });
     declareDerived("obj6Num", [this] { return cccc ? 1 : 0; });
+    declareItems();
+  }
+
+  /// An item that opens a close-up is spent once what it makes there has been taken.
+  void declareItems() {
+    declareItem(Item::Eye1, eye1_taken, {eye2_hit});
+    declareItem(Item::Feather1, feather1_taken, {feather5_hit});
+    declareItem(Item::Feather2, feather2_taken, {feather6_hit});
+    declareItem(Item::Stick, stick_taken, {stick_hit});
+    declareCounted(Item::Spider, IconCount, {spider1, spider2}, {spider1_hit, spider2_hit});
+    // Given when its close-up is first left with a feather in it; the quill takes it.
+    declareItem(Item::Holder, cccc, {feather_taken});
+    declareCounted(Item::Ball, IconCount1, {ball1, ball2}, {ball1_hit, ball2_hit});
+    declareItem(Item::Hammer, hammer_taken, {hams_hit});
+    declareItem(Item::Cross, cross_taken, {cross_hit, cross1_hit});
+    declareItem(Item::Shovel, shavel_taken, {shavel_hit});
+    declareItem(Item::Bone1, bone1_taken, {bone1_hit});
+    declareItem(Item::Knife, knife_taken, {knife1_hit, knife2_hit});
+    declareItem(Item::Egg4, egg4_taken, {egg1_hit});
+    declareItem(Item::Egg2, egg2_taken, {egg2_hit});
+    declareItem(Item::Egg3, egg3_taken, {egg3_hit});
+    declareItem(Item::Egg1, egg1_taken, {egg4_hit});
+    declareItem(Item::Wood, wood_taken, {wood_hit});
+    declareItem(Item::Feather3, feather3_taken, {feather1_hit});
+    declareItem(Item::Eye2, eye2_taken, {eye3_hit});
+    declareItem(Item::Pumpkin, pumkin_taken, {ball2});
+    declareItem(Item::Eye3, eye3_taken, {eye1_hit});
+    declareItem(Item::Skull, skull_taken, {skull_hit});
+    declareCounted(Item::Ammo, IconCount2, {ambu1, ambu2}, {ambu1_hit, ambu2_hit});
+    declareItem(Item::Bone2, bone2_taken, {bone2_hit});
+    declareCounted(Item::Arrow, IconCount3, {arrow1, arrow2}, {arrow1_hit, arrow2_hit});
+    declareItem(Item::Eye4, eye4_taken, {eye5_hit});
+    declareItem(Item::Feather4, feather4_taken, {feather4_hit});
+    // Filled in its close-up, and back again once the first filling has been poured and its reveal
+    // has begun, for the second.
+    declareItem(Item::Vial, [this] {
+      return (vil_taken && !vil1_taken) || ((click18 || click19) && !vil2_taken);
+    });
+    declareItem(Item::Feather5, feather5_taken, {feather3_hit});
+    declareItem(Item::Oil, oil_taken, {arrow2});
+    declareItem(Item::Eye5, eye5_taken, {eye4_hit});
+    declareItem(Item::Feather6, feather6_taken, {feather2_hit});
+    declareItem(Item::Broom, broom_taken, {broom_hit});
+    declareItem(Item::Ham, ham_taken, {hams_taken});
+    declareItem(Item::HamPieces, hams_taken, {hams1_hit});
+    declareItem(Item::Quill, feather_taken, {feather_hit});
+    declareCounted(Item::Fire, IconCount4, {fire1, fire2}, {fire1_hit, fire2_hit});
+    // Either filled vial may be poured at either place, the first one first.
+    declareItem(Item::FullVial1, [this] { return vil1_taken && !vil1_hit && !vil2_hit; });
+    declareItem(Item::FullVial2, [this] { return vil2_taken && !(vil1_hit && vil2_hit); });
+    declareItem(Item::Mushroom, mushroom_taken, {muskroom_hit});
+    declareItem(Item::Key, finalkey_taken, {key_hit});
   }
 
   // The spiders, balls, pieces of ammo, arrows and fires held, and which of them have been taken.

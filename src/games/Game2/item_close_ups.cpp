@@ -23,7 +23,8 @@ void Game2::addItemCloseUps() {
        .alsoOpenedBy = {Item::Feather1, Item::Feather2, Item::Feather3, Item::Feather4,
                         Item::Feather5, Item::Feather6},
        .unless = holder_.pieces,
-       .closed = [this] { holder_.settle(*this); }},
+       .closed = [this] { holder_.settle(*this); },
+       .shows = holder_.pieces},
       {.item = Item::Oil, .frame = 5, .furnish = by(&Game2::furnishOil)},
       {.item = Item::Vial, .frame = 6, .furnish = by(&Game2::furnishVial)},
   });

@@ -47,6 +47,12 @@ void Game3::addItemCloseUps() {
     return ItemTarget{.area = area, .takes = item, .used = used, .plays = plays, .hint = "tft"};
   };
 
+  ItemCloseUp bowl = closeUp(Item::Bowl, 6, Item::FiredBowl, vars.fired_bowl_taken,
+                             intoBowl("w1", Item::Hand, vars.hand_hitted, {2, 10, 11}),
+                             intoBowl("w2", Item::Cotton, vars.cotton_hitted, {12, 21, 22}),
+                             intoBowl("w3", Item::Coal, vars.coal_hitted, {23, 53, 54}));
+  bowl.shows = {vars.hand_hitted, vars.cotton_hitted, vars.coal_hitted};
+
   itemCloseUps().add({
       closeUp(Item::Bottle, 2, Item::Solution, vars.solution_taken,
               CoverClip{"w1", vars.bottle_clicked, {2, 9, 10}}),
@@ -56,10 +62,7 @@ void Game3::addItemCloseUps() {
               ItemTarget{"w1", Item::Rod, vars.rod_hitted, {2, 12, 13}}),
       closeUp(Item::Skull, 5, Item::PaperPiece2, vars.paper_taken2,
               ItemTarget{"w1", Item::Sword, vars.sword_hitted, {2, 11, 12}}),
-      closeUp(Item::Bowl, 6, Item::FiredBowl, vars.fired_bowl_taken,
-              intoBowl("w1", Item::Hand, vars.hand_hitted, {2, 10, 11}),
-              intoBowl("w2", Item::Cotton, vars.cotton_hitted, {12, 21, 22}),
-              intoBowl("w3", Item::Coal, vars.coal_hitted, {23, 53, 54})),
+      bowl,
   });
 }
 

@@ -43,7 +43,7 @@ void Game3::furnishCauldronYard(Clip& view) {
       closeUps.MoveFun1();
     });
   };
-  const Opening mazeOpens{.solved = vars.puzzle_solved, .plays = {31, 44, 45}, .pause = 0ms};
+  const Opening mazeOpens{.solved = vars.puzzle_solved, .plays = {31, 44, 45}, .pause = 100ms};
   furnish(rock, StateClip{{vars.puzzle_solved, 45}},
           ItemTarget{.area = "w2",
                      .takes = Item::FiredBowl,

@@ -83,15 +83,13 @@ class Maze {
       show(pieces_[piece], kEmpty);
       pieces_[piece] = target;
       rock_.setInputLocked(false);
-      moving.after(100ms, [this] { checkFun(); });
+      checkFun();
     });
   }
 
-  /// The goal test.
+  /// The goal test, as soon as a move lands: leaving the rock a moment later keeps the solve.
   void checkFun() {
-    if (pieces_ != kGoal) return;
-    rock_.setInputLocked(false);  // a further move may just have begun
-    opening_.attempt(rock_);
+    if (pieces_ == kGoal) opening_.attempt(rock_);
   }
 
   Clip& rock_;

@@ -6,6 +6,10 @@ namespace nightlatch::game4 {
 namespace {
 
 constexpr int kBonePanel = 2;
+// The frames of the bone close-up's backdrop.
+constexpr int kHallBackdrop = 1;
+constexpr int kDoorRoomBackdrop = 2;
+constexpr int kWashroomBackdrop = 3;
 
 }  // namespace
 
@@ -22,8 +26,10 @@ Game4::Game4(GameHost host)
   addDoorRoom();
   addWashroom();
   addDrops();
-  itemCloseUps().add(
-      {{.item = Item::Bone, .frame = kBonePanel, .furnish = by(&Game4::furnishBone)}});
+  itemCloseUps().add({{.item = Item::Bone,
+                       .frame = kBonePanel,
+                       .furnish = by(&Game4::furnishBone),
+                       .shows = {vars.cloth_hitted, vars.matchbox_hitted, vars.matchbox_clicked}}});
   bar().declare(
       MultiUseItem{Item::Shovel, {vars.shovel_hitted1, vars.shovel_hitted2, vars.shovel_hitted3}});
   bar().declare(
@@ -83,7 +89,13 @@ Furnish Game4::revealing(const char* object, bool& opened, bool& seen) {
   };
 }
 
+int Game4::roomShown() {
+  const std::string room = navigation().roomOf(label());
+  return room == "main" ? kHallBackdrop : room == "f1" ? kDoorRoomBackdrop : kWashroomBackdrop;
+}
+
 void Game4::furnishBone(Clip& panel) {
+  panel["room"].gotoAndStop(roomShown());
   const Action boneIsSpent = [this] { bar().remove(Item::Bone); };
   furnish(panel["bx"],  //
           From{"s3"}, CoverClip{"w1", vars.matchbox_clicked, {18, 50, 51}},

@@ -13,6 +13,8 @@ class Game4 : public DragToUse {
  private:
   void addDrops();
   void furnishBone(Clip& panel);
+  /// The frame of the bone close-up's backdrop that shows the room the player is in.
+  int roomShown();
 
   // Each adds a room and its close-ups.
   void addHall();

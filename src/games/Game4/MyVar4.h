@@ -21,6 +21,28 @@ struct MyVar4 : GameRecord {
   MyVar4() : GameRecord(Item::Count) {
     declareHandlePlaceholders();
     declarePlaceholders({{"cframe", "1"}, {"rack_clicked1", "false"}});
+
+    declareItem(Item::Knife, knife_taken, {knife_hitted1, knife_hitted2, knife_hitted3});
+    // Its close-up makes the fired bone of it.
+    declareItem(Item::Bone, bone_taken, {firedbone_taken});
+    declareItem(Item::Cloth, cloth_taken, {cloth_hitted});
+    declareItem(Item::Bone1, bone_taken1, {bone_hitted1});
+    declareItem(Item::Bone2, bone_taken2, {bone_hitted2});
+    declareItem(Item::Bone3, bone_taken3, {bone_hitted3});
+    declareItem(Item::Matchbox, matchbox_taken, {matchbox_hitted});
+    declareItem(Item::Key, key_taken, {key_hitted});
+    declareItem(Item::Bottle, bottle_taken, {bottle_hitted});
+    declareItem(Item::ClothStick, clothstick_taken, {clothstick_hitted});
+    declareItem(Item::Axe, axe_taken, {axe_hitted});
+    declareItem(Item::Button, btn_taken, {btn_hitted});
+    declareItem(Item::Round1, round_taken1, {round_hitted1});
+    declareItem(Item::MopStick, mobstick_taken, {mobstick_hitted});
+    declareItem(Item::Round2, round_taken2, {round_hitted2});
+    declareItem(Item::Round4, round_taken4, {round_hitted4});
+    declareItem(Item::Plus, plus_taken, {plus_hitted});
+    declareItem(Item::Round3, round_taken3, {round_hitted3});
+    declareItem(Item::Shovel, shovel_taken, {shovel_hitted1, shovel_hitted2, shovel_hitted3});
+    declareItem(Item::FiredBone, firedbone_taken, {firedbone_hitted});
   }
 
   SAVED_FLAGS(knife_taken, bone_taken, cloth_taken, matchbox_taken, key_taken, bottle_taken,

@@ -97,13 +97,16 @@ void Game6::addItemCloseUps() {
               PickUp{Item::Crank, vars.handle_taken, "pt1"});
   itemCloseUps().add({
       {.item = Item::Gourd,
-       .frame = 2,
+       .frame = kGourdFrame,
        .furnish = gourd,
        .closed = [this] { showGourdCarved(); },
        .leavesTheBarUntil = &vars.puzzlesolved8},
-      {.item = Item::Melon, .frame = 3, .furnish = melon, .leavesTheBarUntil = &vars.piece1_taken},
+      {.item = Item::Melon,
+       .frame = kMelonFrame,
+       .furnish = melon,
+       .leavesTheBarUntil = &vars.piece1_taken},
       {.item = Item::MusicBox,
-       .frame = 4,
+       .frame = kMusicBoxFrame,
        .furnish = musicBox,
        .leavesTheBarUntil = &vars.handle_taken},
   });

@@ -19,6 +19,10 @@ struct Item {
 
 /// The one page of the clue book.
 inline constexpr int kPaperPage = 2;
+/// The frames of `panel` that show the held gourd, melon and music box.
+inline constexpr int kGourdFrame = 2;
+inline constexpr int kMelonFrame = 3;
+inline constexpr int kMusicBoxFrame = 4;
 
 /// Game 6's progress. `_taken`: an item was picked up; `_hitted`: something was put in its place;
 /// `open`: a cover, door or stage was opened; `puzzlesolved`: a lock; `_saw`: a clue was seen.
@@ -70,6 +74,12 @@ struct MyVar6 : GameRecord {
   /// All five pieces are in the bone altar; all three boxes in their shelf.
   bool altarFull = false;
   bool shelfFull = false;
+
+ private:
+  void declareItems();
+  /// As `declareCounted`, but the last piece leaves the bar as a single item does: once the last
+  /// place is filled the count stays at 1.
+  void declareCountedEndingAtOne(int item, int& count, Flags pieces, Flags places);
 };
 
 }  // namespace nightlatch::game6

@@ -15,6 +15,8 @@
 namespace nightlatch {
 
 inline constexpr const char* kLibraryIndex = "library.json.gz";
+/// Beside the baked folders, by the face of a text field.
+inline constexpr const char* kFontFiles[] = {"DejaVuSerif-Bold.ttf", "Vollkorn-Bold.ttf"};
 
 /// The many small records are lists of their fields, which keeps the index quick to read.
 #define NIGHTLATCH_JSON_LIST(Type, ...)                                           \
@@ -32,7 +34,8 @@ NIGHTLATCH_JSON_LIST(Rect, x, y, width, height)
 NIGHTLATCH_JSON_LIST(Pose, x, y, scaleX, scaleY, rotation, alpha)
 NIGHTLATCH_JSON_LIST(FrameSpan, first, last)
 NIGHTLATCH_JSON_LIST(Symbol::Label, name, frame)
-NIGHTLATCH_JSON_LIST(TextStyle, initialText, size, anchor, colour, outlineColour, outlineWidth)
+NIGHTLATCH_JSON_LIST(TextStyle, initialText, size, anchor, colour, outlineColour, outlineWidth,
+                     face)
 
 #undef NIGHTLATCH_JSON_LIST
 

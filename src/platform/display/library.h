@@ -61,6 +61,8 @@ struct Picture {
 /// How a text field is set. The clip's origin lies on the baseline.
 struct TextStyle {
   enum class Anchor { Start, Middle, End };
+  /// DejaVu Serif Bold, whose digits read as digits; or bold Vollkorn, the face of the words.
+  enum class Face { Figures, Words };
 
   std::string initialText;
   double size = 16;
@@ -68,6 +70,7 @@ struct TextStyle {
   Colour colour = 0xFFFFFF;
   Colour outlineColour = 0;
   double outlineWidth = 0;
+  Face face = Face::Figures;
 };
 
 /// Frames `first` to `last`, counted from 1.

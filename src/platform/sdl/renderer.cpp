@@ -21,7 +21,7 @@ Matrix stretching(const Rect& from, const Rect& to) {
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& bakedFolder)
-    : sprites_(bakedFolder / "DejaVuSerif-Bold.ttf", kCacheBytes), frame_(1, 1, kBlack) {
+    : sprites_(bakedFolder, kCacheBytes), frame_(1, 1, kBlack) {
   prepareHeapForImages(kCacheBytes + kDecodingBytes);
   resize(kScreenWidth, kScreenHeight);
 }

@@ -105,8 +105,9 @@ Sprite Sprites::of(const TextRun& run, const Matrix& toTarget) {
       .outline = style.outlineWidth > 0 ? wholePixels(style.outlineWidth / 2 * density) : 0,
       .outlineColour = style.outlineColour};
   const auto image = cache_.get(
-      keyOf(run.text, setting.size, setting.colour, setting.outline, setting.outlineColour),
-      [&] { return font_.set(run.text, setting); });
+      keyOf(run.text, setting.size, setting.colour, setting.outline, setting.outlineColour,
+            static_cast<int>(style.face)),
+      [&] { return fonts_[static_cast<std::size_t>(style.face)].set(run.text, setting); });
   const double length = image->width() - 2 * image->origin.x;
   const Point anchor = image->origin + Point{length * shareLeftOfOrigin(style.anchor), 0};
   return {image, toTarget * Matrix{.a = 1 / density, .d = 1 / density} *

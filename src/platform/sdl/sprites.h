@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <vector>
 
+#include "platform/display/baked_format.h"
 #include "platform/display/draw_list.h"
 #include "platform/sdl/font.h"
 #include "platform/sdl/image_cache.h"
@@ -13,8 +15,10 @@ namespace nightlatch {
 /// Turns whatever a draw list holds into images that are ready to paint.
 class Sprites {
  public:
-  Sprites(const std::filesystem::path& fontFile, std::size_t cacheBytes)
-      : font_(fontFile), cache_(cacheBytes) {}
+  /// The fonts lie in `fontFolder`.
+  Sprites(const std::filesystem::path& fontFolder, std::size_t cacheBytes)
+      : fonts_{Font(fontFolder / kFontFiles[0]), Font(fontFolder / kFontFiles[1])},
+        cache_(cacheBytes) {}
 
   /// Decodes side by side the pictures that `of` would decode in turn.
   void prepare(const std::vector<DrawItem>& items);
@@ -29,7 +33,8 @@ class Sprites {
   Sprite haloAround(const Picture& picture, Sprite sprite, const Glow& glow, Point pixelsPerUnit);
   std::shared_ptr<const Image> decoded(const Picture& picture, int halvings);
 
-  Font font_;
+  /// By `TextStyle::Face`.
+  std::array<Font, std::size(kFontFiles)> fonts_;
   ImageCache cache_;
 };
 

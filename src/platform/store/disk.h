@@ -15,12 +15,16 @@ class Disk {
 
   /// Up to `limit` bytes of the file; none if there is no such file.
   virtual std::optional<std::string> read(const std::string& file, std::size_t limit) = 0;
-  /// Creates or replaces the file, and returns when its contents are lasting.
-  virtual void write(const std::string& file, std::string_view contents) = 0;
+  /// Creates the file, which must not be there yet, and returns when its contents are lasting.
+  /// A file of that name is a failure with std::errc::file_exists.
+  virtual void create(const std::string& file, std::string_view contents) = 0;
   /// In one step, replacing `to`; returns when that is lasting.
   virtual void rename(const std::string& from, const std::string& to) = 0;
   /// A file that is not there is no failure.
   virtual void remove(const std::string& file) = 0;
+
+  /// Another copy of the app owns the folder, so nothing written here lasts.
+  virtual bool ownedElsewhere() const { return false; }
 };
 
 }  // namespace nightlatch

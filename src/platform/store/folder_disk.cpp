@@ -1,12 +1,14 @@
 #include "platform/store/folder_disk.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace nightlatch {
 namespace {
@@ -61,14 +63,18 @@ class File {
 
 }  // namespace
 
+FolderDisk::~FolderDisk() {
+  if (lock_ >= 0) ::close(lock_);
+}
+
 std::optional<std::string> FolderDisk::read(const std::string& file, std::size_t limit) {
   if (!std::filesystem::exists(std::filesystem::symlink_status(folder_ / file))) return {};
   return File(folder_ / file, O_RDONLY | O_NONBLOCK).read(limit);
 }
 
-void FolderDisk::write(const std::string& file, std::string_view contents) {
+void FolderDisk::create(const std::string& file, std::string_view contents) {
   std::filesystem::create_directories(folder_);
-  const File output(folder_ / file, O_WRONLY | O_CREAT | O_TRUNC);
+  const File output(folder_ / file, O_WRONLY | O_CREAT | O_EXCL);
   output.write(contents);
   output.sync();
 }
@@ -80,6 +86,30 @@ void FolderDisk::rename(const std::string& from, const std::string& to) {
 
 void FolderDisk::remove(const std::string& file) {
   if (std::filesystem::remove(folder_ / file)) syncFolder();
+}
+
+bool FolderDisk::claim() {
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock_ < 0) return true;
+  int result = 0;
+  do {
+    result = ::flock(lock_, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0 && errno == EWOULDBLOCK) {
+    ::close(std::exchange(lock_, -1));
+    return false;
+  }
+  // Each draft has a name of its own, so only a copy that died while writing leaves one.
+  for (auto entry = std::filesystem::directory_iterator(folder_, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    if (entry->path().filename().string().find(".json.tmp") != std::string::npos) {
+      std::error_code ignored;
+      std::filesystem::remove(entry->path(), ignored);
+    }
+  }
+  return true;
 }
 
 void FolderDisk::syncFolder() const { File(folder_, O_RDONLY | O_DIRECTORY).sync(); }

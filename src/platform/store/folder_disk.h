@@ -10,17 +10,26 @@ namespace nightlatch {
 class FolderDisk : public Disk {
  public:
   explicit FolderDisk(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  FolderDisk(const FolderDisk&) = delete;
+  FolderDisk& operator=(const FolderDisk&) = delete;
+  ~FolderDisk() override;
 
   std::optional<std::string> read(const std::string& file, std::size_t limit) override;
-  void write(const std::string& file, std::string_view contents) override;
+  void create(const std::string& file, std::string_view contents) override;
   void rename(const std::string& from, const std::string& to) override;
   void remove(const std::string& file) override;
+
+  /// Takes the folder for this copy of the app, with an advisory lock that lasts as long as the
+  /// disk, and removes the drafts that an earlier copy left when it was killed. False if another
+  /// copy holds it. A folder that cannot be created or locked is no one's, so it is taken.
+  bool claim();
 
  private:
   /// A file's name lasts only once its folder has been synced too.
   void syncFolder() const;
 
   std::filesystem::path folder_;
+  int lock_ = -1;
 };
 
 }  // namespace nightlatch

@@ -1,8 +1,10 @@
 #include "platform/store/store.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace nightlatch {
 namespace {
@@ -10,7 +12,6 @@ namespace {
 // Far beyond any save, and small enough that no file can exhaust memory or the stack.
 constexpr std::size_t kMaxBytes = 1 << 20;
 constexpr int kMaxDepth = 16;
-constexpr int kMaxSetAside = 1000;
 
 Json parseStore(const std::string& text) {
   if (text.size() > kMaxBytes) throw std::runtime_error("it is too large");
@@ -20,6 +21,16 @@ Json parseStore(const std::string& text) {
   });
   if (!values.is_object()) throw std::runtime_error("it holds no keys and values");
   return values;
+}
+
+/// Whether the step succeeded. A failure of the disk is no error here.
+bool succeeds(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
 }
 
 bool isFree(Disk& disk, const std::string& file) {
@@ -32,13 +43,24 @@ bool isFree(Disk& disk, const std::string& file) {
 
 }  // namespace
 
-Store::Store(Disk& disk, Log log, std::string name)
+Store::Store(Disk& disk, Log log, std::string name, Outcome outcome)
     : disk_(disk),
       log_(std::move(log)),
       name_(std::move(name)),
-      values_(std::make_unique<Json>(Json::object())) {
+      outcome_(std::move(outcome)),
+      values_(std::make_unique<Json>(Json::object())),
+      drafts_(std::random_device()()) {
+  std::optional<std::string> text;
   try {
-    if (const auto text = disk_.read(file(), kMaxBytes + 1)) *values_ = parseStore(*text);
+    text = disk_.read(file(), kMaxBytes + 1);
+  } catch (const std::system_error& error) {
+    // Not its contents are at fault, but the disk: the file may well hold the player's progress.
+    unreadable_ = error.what();
+    log_("Store " + name_ + " cannot be read, and is left as it is: " + error.what());
+    return;
+  }
+  try {
+    if (text) *values_ = parseStore(*text);
   } catch (const std::exception& error) {
     setAside(error.what());
   }
@@ -58,10 +80,29 @@ void Store::write(const std::string& key, Json value) { (*values_)[key] = std::m
 bool Store::flush() {
   return attempt("saved", [this] {
     makeWay();
-    const std::string draft = file() + ".tmp";
-    disk_.write(draft, values_->dump(1) + '\n');
-    disk_.rename(draft, file());
+    const std::string draft = createDraft(values_->dump(1) + '\n');
+    try {
+      disk_.rename(draft, file());
+    } catch (const std::system_error&) {
+      succeeds([&] { disk_.remove(draft); });
+      throw;
+    }
   });
+}
+
+std::string Store::createDraft(const std::string& contents) {
+  for (int tries = 1;; ++tries) {
+    const std::string draft = draftName();
+    try {
+      disk_.create(draft, contents);
+      return draft;
+    } catch (const std::system_error& error) {
+      // A name that is taken belongs to another write; any other failure leaves a draft of ours.
+      if (error.code() == std::errc::file_exists && tries < 3) continue;
+      if (error.code() != std::errc::file_exists) succeeds([&] { disk_.remove(draft); });
+      throw;
+    }
+  }
 }
 
 void Store::clear() {
@@ -75,34 +116,66 @@ void Store::clear() {
 void Store::setAside(const std::string& reason) {
   log_("Store " + name_ + " cannot be used: " + reason);
   values_->clear();
+  if (unreadable_) return;
   rejected_ = true;
-  attempt("set aside", [this] { makeWay(); });
+  attempt(
+      "set aside", [this] { makeWay(); }, false);
 }
 
 void Store::makeWay() {
-  if (rejected_ && isFree(disk_, file())) rejected_ = false;
-  for (int number = 1; rejected_; ++number) {
-    if (number > kMaxSetAside) throw std::runtime_error("no name is free for the damaged file");
-    const std::string aside = file() + ".damaged-" + std::to_string(number);
-    if (!isFree(disk_, aside)) continue;
-    disk_.rename(file(), aside);
+  if (unreadable_) throw std::runtime_error("its file could not be read, so it is kept as it was");
+  if (!rejected_) return;
+  if (isFree(disk_, file())) {
     rejected_ = false;
-    log_("Store " + name_ + " was set aside as " + aside);
+    return;
   }
+  // The oldest kept gives way to the next; one that will not move is passed over.
+  for (int number = kDamagedKept - 1; number >= 1; --number) {
+    if (!isFree(disk_, damaged(number))) {
+      succeeds([&] { disk_.rename(damaged(number), damaged(number + 1)); });
+    }
+  }
+  // Failing that, it replaces an older one.
+  for (int number = 1; !succeeds([&] { disk_.rename(file(), damaged(number)); });) {
+    if (++number > kDamagedKept) throw std::runtime_error("no damaged copy makes way for it");
+  }
+  rejected_ = false;
+  log_("Store " + name_ + " was set aside as " + damaged(1));
 }
 
-bool Store::attempt(const std::string& what, const std::function<void()>& steps) {
+std::string Store::draftName() {
+  constexpr std::size_t kDigits = 16;
+  std::string digits(kDigits, '0');
+  for (std::uint64_t bits = drafts_(); char& digit : digits) {
+    digit = "0123456789abcdef"[bits % 16];
+    bits /= 16;
+  }
+  return file() + ".tmp-" + digits;
+}
+
+bool Store::attempt(const std::string& what, const std::function<void()>& steps, bool heard) {
+  bool lasted = false;
   try {
     steps();
-    return true;
+    lasted = true;
   } catch (const std::runtime_error& error) {
     log_("Store " + name_ + " could not be " + what + ": " + error.what());
-    return false;
   }
+  if (heard && outcome_) outcome_(lasted);
+  return lasted;
 }
 
 Store& Stores::open(const std::string& name) {
-  return stores_.try_emplace(name, disk_, log_, name).first->second;
+  const auto heard = [this](bool lasted) {
+    const bool failed = std::exchange(failing_, !lasted);
+    if (failed != failing_ && savingChanged) savingChanged();
+  };
+  return stores_.try_emplace(name, disk_, log_, name, heard).first->second;
+}
+
+Stores::Saving Stores::saving() const {
+  if (disk_.ownedElsewhere()) return Saving::Elsewhere;
+  return failing_ ? Saving::Failing : Saving::Lasting;
 }
 
 }  // namespace nightlatch
