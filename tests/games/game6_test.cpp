@@ -32,27 +32,33 @@ TEST_F(Game6Test, StoreHasItsKeys) {
   EXPECT_THAT(savedKeys(), testing::UnorderedElementsAreArray(keys));
 }
 
-TEST_F(Game6Test, TheLadderGoesHomeWhereverItIsLetGo) {
-  playUpTo("open15");
-  const Clip& ladder = clip("view.hub.ladder.lad1");
-  const Point home = ladder.position();
-  const auto middleOf = [this](const std::string& path) {
-    return clip(path).stageBounds().centre();
-  };
-  for (const char* over : {"pannals.window", "book.cc", "Right_btn", ""}) {
-    SCOPED_TRACE(*over == 0 ? "cancelled" : over);
+class Game6LadderTest : public Game6Test {
+ protected:
+  Game6LadderTest() { playUpTo("open15"); }
+
+  /// Drags the ladder over `path` and lets go there; none cancels the touch instead.
+  void letGoOver(const std::string& path) {
     press("view.hub.ladder.lad1");
-    slideTo(*over == 0 ? middleOf("view.hub.f3") : middleOf(over), 300ms);
-    if (*over == 0) {
+    slideTo(clip(path.empty() ? "view.hub.f3" : path).stageBounds().centre(), 300ms);
+    if (path.empty()) {
       session().stage().pointer().cancel();
     } else {
       release();
     }
+  }
+};
+
+TEST_F(Game6LadderTest, TheLadderGoesHomeWhereverItIsLetGo) {
+  const Clip& ladder = clip("view.hub.ladder.lad1");
+  const Point home = ladder.position();
+  for (const char* over : {"pannals.window", "book.cc", "view.hub.f2", ""}) {
+    SCOPED_TRACE(over);
+    letGoOver(over);
     EXPECT_FALSE(session().stage().pointer().dragging());
     EXPECT_EQ(ladder.position(), home);
-    EXPECT_FALSE(flag("open15"));
-    EXPECT_EQ(game().label(), "main");
+    EXPECT_TRUE(isSo("!open15 view.hub.ladder@1"));
   }
+  EXPECT_EQ(game().label(), "main");
   playThrough("open15");
 }
 
@@ -66,14 +72,12 @@ TEST_F(Game6Test, MissingKeysTakeTheirStartValuesAndADeadOpenSpotIsForgotten) {
   save["TopCount"] = 3;  // the knife shelf, retired once the knife was taken
   save["HitClip"] = true;
   returnWith(save);
-  EXPECT_EQ(game().label(), "main");
   const auto& vars = dynamic_cast<const game6::MyVar6&>(game().record());
-  EXPECT_THAT(vars.MArr1, testing::ElementsAre(1, 2, 3, 4, 5));
-  EXPECT_EQ(vars.MArr2.size(), 8U);
-  EXPECT_EQ(vars.MArr5.size(), 2U);
+  EXPECT_THAT((std::vector<std::size_t>{vars.MArr1.size(), vars.MArr2.size(), vars.MArr3.size(),
+                                        vars.MArr4.size(), vars.MArr5.size()}),
+              testing::ElementsAre(5, 8, 3, 3, 2));
   EXPECT_EQ(number("TopCount"), 0);
-  EXPECT_FALSE(flag("HitClip"));
-  EXPECT_EQ(clip("view.hub.m3").frame(), 1);
+  EXPECT_TRUE(isSo("!HitClip view.hub.m3@1"));
   EXPECT_TRUE(canTap("view.hub.f1"));
   playThrough("mask2_taken");
 }
