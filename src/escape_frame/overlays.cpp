@@ -11,7 +11,16 @@ void Overlays::keepsSaved(std::initializer_list<std::reference_wrapper<bool>> fl
 void Overlays::open(Overlay overlay) {
   closed(*overlay.shownBy);
   Owner::Token life = overlay.shownBy->token();
-  open_.push_back({std::move(overlay), std::move(life)});
+  // `panel` lies over the view, so a close-up of the view that opens while an item's close-up
+  // shows, as one reopening in a resumed game does, lies beneath it.
+  auto at = open_.end();
+  if (overlay.kind == Overlay::Kind::CloseUp) {
+    at = std::ranges::find_if(open_, [&](const Entry& entry) {
+      return entry.overlay.kind == Overlay::Kind::ItemCloseUp &&
+             !entry.overlay.shownBy->holds(*overlay.shownBy);
+    });
+  }
+  open_.insert(at, {std::move(overlay), std::move(life)});
   tidy();
 }
 

@@ -34,9 +34,13 @@ const Way* View::way(Way::By by, std::string_view name) const {
 void ViewNavigation::addRooms(std::initializer_list<RoomView> rooms) {
   for (const RoomView& room : rooms) {
     View& view = add(room.label, room.furnish, room.passOn);
-    for (Way way : {button("Left_btn", room.left), button("Right_btn", room.right, room.rightNeeds),
-                    button(kBack, room.back), button(kDown, room.down)}) {
+    for (Way way : {button("Left_btn", room.left, room.leftNeeds),
+                    button("Right_btn", room.right, room.rightNeeds), button(kBack, room.back),
+                    button(kDown, room.down)}) {
       if (!way.to.empty()) view.ways.push_back(std::move(way));
+    }
+    for (const auto& [hotspot, to] : room.hotspots) {
+      view.ways.push_back({.by = Way::By::Hotspot, .name = hotspot, .to = to});
     }
   }
 }

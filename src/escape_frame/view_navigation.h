@@ -36,6 +36,13 @@ struct PassOn {
   const bool* once = nullptr;
 };
 
+/// A hot area of a room that leads straight to another room.
+struct HotspotTo {
+  /// Named from the view down.
+  std::string hotspot;
+  std::string to;
+};
+
 /// A room, and where its buttons lead. A button that leads nowhere is hidden.
 struct RoomView {
   std::string label;
@@ -49,6 +56,9 @@ struct RoomView {
   /// Where `Down_btn` leads from the room itself.
   std::string down;
   PassOn passOn;
+  /// The left arrow shows only once these are set.
+  Flags leftNeeds;
+  std::vector<HotspotTo> hotspots;
 };
 
 /// A close-up that is a frame of its own: entered by a hotspot of its room, left by `Down_btn`.

@@ -5,6 +5,7 @@
 #include "games/Game3/Game3.h"
 #include "games/Game4/Game4.h"
 #include "games/Game5/Game5.h"
+#include "games/Game6/Game6.h"
 #include "games/Game7/Game7.h"
 #include "games/Game8/Game8.h"
 
@@ -26,6 +27,7 @@ GameTable allGames() {
 GameTable builtGames() {
   GameTable games = allGames();
   games[5] = create<game5::Game5>;
+  games[6] = create<game6::Game6>;
   games[7] = create<game7::Game7>;
   games[8] = create<game8::Game8>;
   return games;

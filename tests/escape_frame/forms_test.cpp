@@ -365,6 +365,28 @@ TEST_F(FormsTest, AnItemIsOutOfTheBarWhileItsCloseUpShowsUntilItIsUsedUp) {
   EXPECT_THAT(game().record().array, ElementsAre(3, 4)) << "used up, it stays out";
 }
 
+TEST_F(FormsTest, AnItemCloseUpStaysOverTheCloseUpOfTheViewWhenBothReopen) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3, 2, 4]})";
+  killAndReturn();
+  tap("view.dor.d1");
+  waitForInput();
+  tap(bringIntoView(kPebble));
+  background();
+  killAndReturn();
+  waitForInput();
+  EXPECT_EQ(clip("view.dor.m1").frame(), 2);
+  EXPECT_EQ(clip("panel").frame(), 2);
+  ASSERT_NE(game().overlays().top(), nullptr);
+  EXPECT_EQ(game().overlays().top()->closer, "panel.btn") << "the panel lies over the view";
+
+  tap("panel.btn");
+  ASSERT_NE(game().overlays().top(), nullptr);
+  EXPECT_EQ(game().overlays().top()->kind, Overlay::Kind::CloseUp);
+  tap(game().overlays().top()->closer);
+  waitForInput();
+  EXPECT_EQ(game().overlays().top(), nullptr);
+}
+
 TEST_F(FormsTest, AnItemWindowIsAFrameOfItsOwnThatLeadsBackWhereItWasOpened) {
   session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3, 2]})";
   killAndReturn();

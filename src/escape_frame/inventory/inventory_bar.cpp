@@ -69,6 +69,10 @@ void InventoryBar::scroll(const ScrollButton& button) {
   });
 }
 
+bool InventoryBar::lastPieceUsed(const CountedItem& counted) {
+  return !counted.lastUse.empty() && allSet(counted.lastUse);
+}
+
 bool InventoryBar::holds(int item) const {
   return std::ranges::count(game_.record().array, item) > 0;
 }
@@ -112,6 +116,11 @@ void InventoryBar::deselect(int item) { slot(item).gotoAndStop(kPlain); }
 void InventoryBar::spend(int item) {
   game_.itemCloseUps().showStates();  // what the item was used on may show on another slot
   if (const auto counted = counted_.find(item); counted != counted_.end()) {
+    if (lastPieceUsed(counted->second)) {
+      deselect(item);
+      remove(item);
+      return;
+    }
     if (!counted->second.staysSelected) deselect(item);
     int& count = counted->second.count;
     count = std::max(count - 1, 0);

@@ -16,6 +16,9 @@ struct CountedItem {
   int& count;
   /// After a piece has been used.
   bool staysSelected = false;
+  /// Set by the use of the last piece, which then leaves the bar as a single item does and leaves
+  /// the count as it stands.
+  Flags lastUse;
 };
 
 /// An item that stays in the bar until each of its uses has been made.
@@ -80,6 +83,7 @@ class InventoryBar {
   void setMoving(bool moving) { moving_ = moving; }
 
  private:
+  static bool lastPieceUsed(const CountedItem& counted);
   Point marker(std::size_t place) const;
   /// Every held slot on its marker, at once.
   void placeAll();

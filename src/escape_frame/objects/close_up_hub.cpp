@@ -14,12 +14,17 @@ CloseUpHub& CloseUpHub::on(Clip& hub, const Spots& spots, Clip* ownDownButton) {
 
 CloseUpHub::CloseUpHub(Clip& hub, const Spots& spots, Clip* ownDownButton)
     : InPlaceCloseUps(hub, spots.count, spots.openingDelay, ownDownButton, spots.placing),
-      live_(spots.live) {}
+      live_(spots.live),
+      hotArea_(spots.hotArea) {}
+
+Clip& CloseUpHub::opener(int spot) const {
+  return hotArea_.empty() ? room()[numbered("d", spot)] : closeUp(spot)[hotArea_];
+}
 
 bool CloseUpHub::live(int spot) const { return std::ranges::count(live_, spot) > 0; }
 
 void CloseUpHub::showArmed(Clip& area, bool armed) const {
-  area.gotoAndStop(armed ? kLiveLook : kInactiveLook);
+  if (hotArea_.empty()) area.gotoAndStop(armed ? kLiveLook : kInactiveLook);
 }
 
 void CloseUpHub::arrSpliceFun(int spot) {

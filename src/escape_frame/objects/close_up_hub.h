@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "escape_frame/objects/in_place_close_ups.h"
 
 namespace nightlatch {
 
-/// Close-ups that open until they are retired. Spot n is opened by the hot area "d" and n.
+/// Close-ups that open until they are retired. Spot n is opened by the hot area "d" and n, or by a
+/// hot area of its own close-up.
 class CloseUpHub : public InPlaceCloseUps {
  public:
   struct Spots {
@@ -15,6 +17,8 @@ class CloseUpHub : public InPlaceCloseUps {
     std::vector<int>& live;
     Duration openingDelay;
     Placing placing = Placing::InTheView;
+    /// If given, each close-up is opened by this child of its own, which keeps its look throughout.
+    std::string hotArea;
   };
 
   /// Makes a new clip the hub of the view shown.
@@ -28,10 +32,11 @@ class CloseUpHub : public InPlaceCloseUps {
 
  private:
   bool live(int spot) const override;
-  Clip& opener(int spot) const override { return room()[numbered("d", spot)]; }
+  Clip& opener(int spot) const override;
   void showArmed(Clip& area, bool armed) const override;
 
   std::vector<int>& live_;
+  std::string hotArea_;
 };
 
 /// For the `then` of a step in one view: retires spots of the hub of another, whose live spots are
