@@ -115,6 +115,15 @@ TEST_F(Game5Test, TheBoneCopyInTheRoomAndTheRackShareTheirSockets) {
   EXPECT_TRUE(isSo("view.boneCopy.skull@8 view.boneCopy.s1@1"));
 }
 
+TEST_F(Game5Test, TheBookLeavesTheLecternOnceTaken) {
+  playUpTo("book_taken");
+  play("at f2");
+  EXPECT_TRUE(clip("view.book").visible());
+  playThrough("book_taken");
+  play("at f2");
+  EXPECT_FALSE(clip("view.book").visible());
+}
+
 // The end.
 
 TEST_F(Game5Test, NothingLeavesTheLastDiamondBeforeTheFinalPage) {

@@ -27,6 +27,7 @@ void Game5::addLarder() {
 }
 
 void Game5::furnishLarder(Clip& view) {
+  view["book"].setVisible(!vars.book_taken);
   furnish(view["pts2"], PickUp{Item::Spider, vars.spider3});
   furnish(view["pumkin4"], PickUp{Item::Pumpkin2, vars.pumkin4_taken});
   if (vars.boy) {
