@@ -30,6 +30,7 @@ GameRecord::GameRecord(int itemCount) {
 }
 
 StateRecord::Declared GameRecord::declareCloseUpState(int mostSpots) {
+  mostSpots_ = mostSpots;
   declare("TopCount", TopCount, {0, mostSpots});
   return declareFlags("HitClip", {HitClip});
 }

@@ -20,6 +20,8 @@ struct GameRecord : StateRecord {
 
   /// Saves the open close-up, which is one of up to `mostSpots` in a view.
   Declared declareCloseUpState(int mostSpots);
+  /// As many as a view has at most.
+  int mostSpots() const { return mostSpots_; }
   /// Saves the pages found, which are numbered from 2 to `lastPage`.
   Declared declareCluePages(int lastPage);
   /// Keys that the stores of all tap-to-use games hold, and that nothing reads.
@@ -67,6 +69,7 @@ struct GameRecord : StateRecord {
 
   std::vector<Rule> rules_;
   std::vector<int> itemsRuled_;
+  int mostSpots_ = 0;
 };
 
 }  // namespace nightlatch

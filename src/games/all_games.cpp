@@ -20,13 +20,16 @@ std::unique_ptr<GameContract> create(GameHost host) {
 }  // namespace
 
 GameTable allGames() {
-  return {nullptr, create<game1::Game1>, create<game2::Game2>, create<game3::Game3>,
-          create<game4::Game4>};
+  return {nullptr,
+          create<game1::Game1>,
+          create<game2::Game2>,
+          create<game3::Game3>,
+          create<game4::Game4>,
+          create<game5::Game5>};
 }
 
 GameTable builtGames() {
   GameTable games = allGames();
-  games[5] = create<game5::Game5>;
   games[6] = create<game6::Game6>;
   games[7] = create<game7::Game7>;
   games[8] = create<game8::Game8>;

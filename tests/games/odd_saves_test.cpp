@@ -6,6 +6,7 @@
 #include "games/Game2/MyVar2.h"
 #include "games/Game3/MyVar3.h"
 #include "games/Game4/MyVar4.h"
+#include "games/Game5/MyVar5.h"
 #include "games/Game6/MyVar6.h"
 #include "games/Game8/MyVar8.h"
 #include "games/game_fixture.h"
@@ -53,7 +54,7 @@ class OddSavesTest : public testing::TestWithParam<int>,
       if (below(10) < tenths) save["array"].push_back(item);
     }
     save["lastFrame"] = anyOf(views_);
-    if (below(3) == 0) save["TopCount"] = below(6);
+    if (below(3) == 0) save["TopCount"] = below(game().record().mostSpots() + 1);
     if (below(3) == 0) save["clueArr"] = {2, ""};
     return save;
   }
@@ -115,6 +116,7 @@ TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
   check(game2::MyVar2(), game2::Item::Count);
   check(game3::MyVar3(), game3::Item::Count);
   check(game4::MyVar4(), game4::Item::Count);
+  check(game5::MyVar5(), game5::Item::Count);
   check(game6::MyVar6(), game6::Item::Count);
   check(game8::MyVar8(), game8::Item::Count);
 }

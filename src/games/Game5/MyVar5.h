@@ -22,6 +22,7 @@ struct MyVar5 : GameRecord {
     declareHandlePlaceholders();
     declarePlaceholders({{"clueArr", R"([""])"}, {"sizingMc", "null"}});
     declareDerived("obj12Num", [this] { return cccc ? 1 : 0; });
+    declareItems();
   }
 
   /// The caged boy has been spoken to, and the kitchen lies open.
@@ -56,6 +57,26 @@ struct MyVar5 : GameRecord {
   SAVED_FLAGS(click1, click2, click3, click4, click7);
   /// Keys of the store that nothing sets.
   SAVED_FLAGS(click5, click6, clue1_clicked, clue2_clicked);
+
+ private:
+  /// When each item is held, for the check of a save.
+  void declareItems() {
+    declareItem(Item::Book, book_taken, {broomdone});
+    declareItem(Item::Pumpkin1, pumkin3_taken, {pumkin1_hit});
+    declareItem(Item::Pumpkin2, pumkin4_taken, {pumkin2_hit});
+    declareItem(Item::Pumpkin3, pumkin2_taken, {pumkin3_hit});
+    declareItem(Item::Pumpkin4, pumkin1_taken, {pumkin4_hit});
+    declareItem(Item::Container, cccc, {shapedone});
+    declareItem(Item::Skull, skull_taken, {skull_hit});
+    declareCounted(Item::Eye, IconCount, {eye1, eye2, eye3, eye4},
+                   {eye1_hit, eye2_hit, eye3_hit, eye4_hit});
+    declareCounted(Item::Spider, IconCount1, {spider1, spider2, spider3, spider4},
+                   {spider1_hit, spider2_hit, spider3_hit, spider4_hit});
+    declareCounted(Item::Bone, IconCount2, {bone1, bone2}, {bone1_hit, bone2_hit});
+    declareCounted(Item::Face, IconCount3, {face1, face2, face3, face4},
+                   {face1_hit, face2_hit, face3_hit, face4_hit});
+    declareCounted(Item::Diamond, IconCount4, {diamond1, diamond2}, {diamond1_hit, diamond2_hit});
+  }
 };
 
 }  // namespace nightlatch::game5
