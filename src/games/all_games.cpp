@@ -5,6 +5,7 @@
 #include "games/Game3/Game3.h"
 #include "games/Game4/Game4.h"
 #include "games/Game5/Game5.h"
+#include "games/Game9/Game9.h"
 
 namespace nightlatch {
 namespace {
@@ -24,6 +25,7 @@ GameTable allGames() {
 GameTable builtGames() {
   GameTable games = allGames();
   games[5] = create<game5::Game5>;
+  games[9] = create<game9::Game9>;
   return games;
 }
 
