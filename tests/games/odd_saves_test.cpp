@@ -6,6 +6,7 @@
 #include "games/Game2/MyVar2.h"
 #include "games/Game3/MyVar3.h"
 #include "games/Game4/MyVar4.h"
+#include "games/Game9/MyVar9.h"
 #include "games/game_fixture.h"
 
 namespace nightlatch {
@@ -102,7 +103,7 @@ TEST_P(OddSavesTest, NeitherThrowNorLeaveInputOffNorSpoilTheNextSave) {
   EXPECT_GT(resumed, kSaves / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 9));
 
 /// Or a save could hold it, or lack it, without the check noticing.
 TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
@@ -113,6 +114,7 @@ TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
   check(game2::MyVar2(), game2::Item::Count);
   check(game3::MyVar3(), game3::Item::Count);
   check(game4::MyVar4(), game4::Item::Count);
+  check(game9::MyVar9(), game9::Item::Count);
 }
 
 }  // namespace
