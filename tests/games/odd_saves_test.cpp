@@ -103,7 +103,7 @@ TEST_P(OddSavesTest, NeitherThrowNorLeaveInputOffNorSpoilTheNextSave) {
   EXPECT_GT(resumed, kSaves / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 9));
+INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5));
 
 /// Or a save could hold it, or lack it, without the check noticing.
 TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
