@@ -48,6 +48,13 @@ void DragToUse::furnishTarget(const Drop& row, Clip& place) {
   } else if (const auto* exit = std::get_if<Drop::Exit>(&row.then)) {
     target.await(row.sets, exit->opening, {});
     GameEnd{}.install(target);
+  } else if (const auto* strikes = std::get_if<Drop::Strikes>(&row.then)) {
+    for (const Drop::Strike& each : strikes->clips) {
+      Clip& clip = target.clip()[each.clip];
+      ViewObject(clip).await(each.done, strikes->strike, {});
+      clip.onFrame(strikes->strike.unlockAt, [&done = each.done] { done = true; });
+    }
+    target.await(row.sets, strikes->opening, {});
   } else {
     target.await(row.sets, std::get<Plays>(row.then), {});
   }
@@ -124,6 +131,10 @@ Clip& DragToUse::playingClip(const Drop& row) {
 
 void DragToUse::carryOut(const Drop& row) {
   Clip& target = (*placeOf(row))[row.target];
+  if (const auto* strikes = std::get_if<Drop::Strikes>(&row.then)) {
+    strike(row, *strikes, target);
+    return;
+  }
   Clip& playing = playingClip(row);
   row.sets = true;
   if (row.also) row.also();
@@ -141,6 +152,23 @@ void DragToUse::carryOut(const Drop& row) {
   });
   if (socket->complete) perform(target, socket->opening);
   useUp(row.item, target);
+}
+
+void DragToUse::strike(const Drop& row, const Drop::Strikes& strikes, Clip& target) {
+  const auto next =
+      std::ranges::find_if(strikes.clips, [](const Drop::Strike& s) { return !s.done; });
+  if (next == strikes.clips.end()) return;
+  const bool last = std::next(next) == strikes.clips.end();
+  if (last) row.sets = true;
+  if (row.also) row.also();
+  Clip& clip = target[next->clip];
+  if (last) {
+    clip.onFrame(strikes.strike.restAt,
+                 [&target, opening = strikes.opening] { perform(target, opening); });
+  }
+  DisabledFunc();
+  perform(clip, strikes.strike);
+  useUp(row.item, clip);
 }
 
 void DragToUse::useUp(int item, Clip& place) {

@@ -20,6 +20,19 @@ struct Drop {
   struct Exit {
     Plays opening;
   };
+  /// One of the target's strike clips, and the flag that it sets when it has struck.
+  struct Strike {
+    std::string clip;
+    bool& done;
+  };
+  /// The item is dropped once for each strike clip of the target, and each drop plays the first
+  /// whose flag is unset, with input off. A strike sets its flag on `strike.unlockAt`; the row's
+  /// flag is set at the drop for the last strike, at whose end the target plays `opening`.
+  struct Strikes {
+    std::vector<Strike> clips;
+    Plays strike;
+    Plays opening;
+  };
 
   int item;
   /// The label of a view, or a frame of `panel`.
@@ -29,7 +42,7 @@ struct Drop {
   FrameRef restingOn;
   bool& sets;
   /// What the target does with it.
-  std::variant<Plays, Socket, Exit> then;
+  std::variant<Plays, Socket, Exit, Strikes> then;
   Flags needs;
   /// At the drop, before anything plays.
   Action also;
@@ -68,6 +81,7 @@ class DragToUse : public GameBase {
   Clip* placeOf(const Drop& row);
   bool accepts(const Drop& row, int item);
   void carryOut(const Drop& row);
+  void strike(const Drop& row, const Drop::Strikes& strikes, Clip& target);
   /// The item was used on `place`, which has just begun to play.
   void useUp(int item, Clip& place);
   void furnishTarget(const Drop& row, Clip& place);

@@ -54,7 +54,8 @@ std::string GameBase::pathOf(const Clip& clip) const {
 
 void GameBase::showStartPage() {
   gametimeStart = gametimePause = timedeactive = gameStatus = false;
-  mutStart = bg_mut = ef_mut = false;
+  mutStart = false;
+  if (!design_.startPageKeepsSound) bg_mut = ef_mut = false;
   resetvaribl();
   (*this)["play_btn"].arm(Gesture::Press, [this] { playNow1(); });
   (*this)["loadbtn"].gotoAndStop(holdsSavedGame() ? kResumeOn : kResumeOff);

@@ -137,6 +137,8 @@ struct GameDesign {
   bool locksInputOnSolve = true;
   /// Whether a new game switches music and effects on again.
   bool newGameUnmutes = false;
+  /// Whether the start page leaves music and effects as the sound panel has them.
+  bool startPageKeepsSound = false;
 };
 
 }  // namespace nightlatch

@@ -106,6 +106,22 @@ StateRecord::Declared StateRecord::declareFlags(
   return {};
 }
 
+StateRecord::Declared StateRecord::declareFlagsAsNumbers(
+    std::string_view keys, std::initializer_list<std::reference_wrapper<bool>> flags) {
+  std::istringstream names{std::string(keys)};
+  for (bool& flag : flags) {
+    std::string key;
+    std::getline(names >> std::ws, key, ',');
+    flag = false;
+    fields_.push_back({key, [&flag] { return Json(flag ? 1 : 0); },
+                       [](const Json& value) {
+                         return isWholeWithin(value, {0, 1});
+                       },
+                       [&flag](const Json& value) { flag = value.get<int>() == 1; }, 0});
+  }
+  return {};
+}
+
 StateRecord::Declared StateRecord::declare(std::string key, int& number, Range range) {
   fields_.push_back({std::move(key), [&number] { return Json(number); },
                      [range](const Json& value) { return isWholeWithin(value, range); },

@@ -76,6 +76,9 @@ class StateRecord {
   /// `keys` are separated by commas.
   Declared declareFlags(std::string_view keys,
                         std::initializer_list<std::reference_wrapper<bool>> flags);
+  /// The same, for flags that the store holds as the numbers 0 and 1.
+  Declared declareFlagsAsNumbers(std::string_view keys,
+                                 std::initializer_list<std::reference_wrapper<bool>> flags);
   Declared declare(std::string key, int& number, Range range);
   Declared declare(std::string key, double& number, Range range);
   Declared declare(std::string key, std::vector<int>& list, ListOf rule);
@@ -99,6 +102,12 @@ class StateRecord {
 #define SAVED_FLAGS(...) \
   bool __VA_ARGS__;      \
   Declared NIGHTLATCH_JOIN(declaredAt, __LINE__) = declareFlags(#__VA_ARGS__, {__VA_ARGS__})
+
+/// Declares flags that are saved as the numbers 0 and 1, each under its own name.
+#define SAVED_FLAGS_AS_NUMBERS(...)                \
+  bool __VA_ARGS__;                                \
+  Declared NIGHTLATCH_JOIN(declaredAt, __LINE__) = \
+      declareFlagsAsNumbers(#__VA_ARGS__, {__VA_ARGS__})
 
 /// Declares a number from 0 to `highest`, starting at 0.
 #define SAVED_COUNT(name, highest) \

@@ -8,6 +8,7 @@
 #include "games/Game6/Game6.h"
 #include "games/Game7/Game7.h"
 #include "games/Game8/Game8.h"
+#include "games/Game9/Game9.h"
 
 namespace nightlatch {
 namespace {
@@ -33,6 +34,7 @@ GameTable builtGames() {
   games[6] = create<game6::Game6>;
   games[7] = create<game7::Game7>;
   games[8] = create<game8::Game8>;
+  games[9] = create<game9::Game9>;
   return games;
 }
 

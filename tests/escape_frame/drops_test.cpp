@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "escape_frame/drag_to_use.h"
 #include "escape_frame/kinds.h"
 #include "playtest/game_test.h"
@@ -11,6 +13,7 @@ namespace nightlatch {
 namespace {
 
 constexpr int kIcon = 1;
+constexpr int kHammer = 2;
 constexpr int kButton = 5;
 constexpr int kLens = 6;
 constexpr int kItems = 7;
@@ -21,6 +24,8 @@ struct DragToyVars : GameRecord {
   SAVED_COUNT(IconCount, 2);
   SAVED_FLAGS(icon1_hitted, icon2_hitted, button_hitted, lens_hitted, lens_retired);
   SAVED_FLAGS(slide_clue, slide_solved, lamps_solved);
+  SAVED_FLAGS(strike1, strike2, strike3, strike4, door_struck);
+  SAVED_FLAGS_AS_NUMBERS(piece1);
 };
 
 class DragToy : public DragToUse {
@@ -37,6 +42,15 @@ class DragToy : public DragToUse {
     navigation().addRooms({{"main", by(&DragToy::furnishMain)}});
     bar().declare(CountedItem{kIcon, vars.IconCount});
     bar().declare(MultiUseItem{.item = kLens, .uses = {vars.lens_retired}, .returnsAtFrame = 7});
+    bar().declare(MultiUseItem{.item = kHammer,
+                               .uses = {vars.strike1, vars.strike2, vars.strike3, vars.strike4},
+                               .returnsAtFrame = 4});
+    const Drop::Strikes fourStrikes{.clips = {{"d1", vars.strike1},
+                                              {"d2", vars.strike2},
+                                              {"d3", vars.strike3},
+                                              {"d4", vars.strike4}},
+                                    .strike = {2, 4, 5},
+                                    .opening = {2, 3, 3}};
     // clang-format off
     acceptDrops({
       // item   where   target   on    sets               then            needs               also, hit, playing
@@ -45,6 +59,8 @@ class DragToy : public DragToUse {
       {kButton, "main", "dor12", 1,    vars.button_hitted, Plays{2, 3, 4}, {},                {}, "ss", "s1"},
       {.item = kLens, .where = "main", .target = "dor6", .restingOn = 1, .sets = vars.lens_hitted,
        .then = Plays{2, 6, 8}, .hit = "ss", .repeats = true},
+      {.item = kHammer, .where = "main", .target = "dor9", .restingOn = 1,
+       .sets = vars.door_struck, .then = fourStrikes, .hit = "ss"},
     });
     // clang-format on
   }
@@ -153,6 +169,43 @@ TEST_F(DropsTest, ASlidingTileMovesAtOneTapWhileTheGameWaits) {
   waitForInput();
   settle();
   EXPECT_TRUE(flag("slide_solved"));
+}
+
+TEST_F(DropsTest, EachDropPlaysTheNextStrikeAndTheItemComesBackUntilTheLast) {
+  resumeWith(R"({"lastFrame": 4, "array": [2], "strike1": true})");
+  EXPECT_EQ(clip("view.dor9.d1").frame(), 5) << "a strike made shows as made";
+  EXPECT_EQ(clip("view.dor9.d2").frame(), 1);
+  for (int strike = 2; strike <= 4; ++strike) {
+    SCOPED_TRACE(strike);
+    const std::string clipName = numbered("view.dor9.d", strike);
+    drop(kHammer, "view.dor9.ss");
+    EXPECT_TRUE(inputLocked()) << "no second drop while it strikes";
+    EXPECT_GE(clip(clipName).frame(), 2);
+    EXPECT_FALSE(flag(numbered("strike", strike))) << "it counts only at its callback frame";
+    EXPECT_EQ(flag("door_struck"), strike == 4) << "the last drop marks the door at once";
+    waitForInput();
+    settle();
+    EXPECT_TRUE(flag(numbered("strike", strike)));
+    EXPECT_EQ(holds(kHammer), strike < 4);
+    if (strike < 4) {
+      EXPECT_EQ(clip(clipName).frame(), 5);
+      EXPECT_TRUE(clip("pannals.window.content.md2").visible());
+    }
+  }
+  EXPECT_EQ(clip("view.dor9").frame(), 3) << "the door gave way";
+
+  resumeWith(R"({"lastFrame": 4, "array": [2], "door_struck": true, "strike1": true})");
+  EXPECT_EQ(clip("view.dor9").frame(), 3) << "a fourth strike cut short leaves the door open";
+}
+
+TEST_F(DropsTest, AFlagMayBeSavedAsANumber) {
+  resumeWith(R"({"lastFrame": 4, "piece1": 1})");
+  EXPECT_EQ(number("piece1"), 1);
+  background();
+  const Json saved = Json::parse(session().disk.files.at("DragToy.json"));
+  EXPECT_EQ(saved.at("piece1"), Json(1)) << "written as a number, not as true";
+  resumeWith(R"({"lastFrame": 4, "piece1": 0})");
+  EXPECT_EQ(number("piece1"), 0);
 }
 
 TEST_F(DropsTest, EachDialMayShowOneOfItsOwnValues) {

@@ -9,6 +9,7 @@
 #include "games/Game5/MyVar5.h"
 #include "games/Game6/MyVar6.h"
 #include "games/Game8/MyVar8.h"
+#include "games/Game9/MyVar9.h"
 #include "games/game_fixture.h"
 
 namespace nightlatch {
@@ -119,6 +120,7 @@ TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
   check(game5::MyVar5(), game5::Item::Count);
   check(game6::MyVar6(), game6::Item::Count);
   check(game8::MyVar8(), game8::Item::Count);
+  check(game9::MyVar9(), game9::Item::Count);
 }
 
 }  // namespace

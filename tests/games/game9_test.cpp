@@ -1,0 +1,107 @@
+#include "games/Game9/MyVar9.h"
+#include "games/game_fixture.h"
+
+namespace nightlatch {
+namespace {
+
+using game9::Item;
+
+class Game9Test : public GameFixture<9> {
+ protected:
+  void resumeWith(const std::string& save) {
+    restart();  // which saves the game in play
+    session().disk.files["grislowend.json"] = save;
+    restart();
+    playtest::enterGame(*this);
+  }
+};
+
+class BallLockTest : public Game9Test, public testing::WithParamInterface<std::vector<int>> {};
+
+/// The taps of each dial; the last set is wrong.
+TEST_P(BallLockTest, OpensByEitherFrameOfEachHeight) {
+  const std::vector<int>& taps = GetParam();
+  resumeWith(R"({"lastFrame": 19, "array": [18], "sheet_taken": true, "click8": true})");
+  for (int dial = 1; dial <= 5; ++dial) tap(numbered("view.lock.d", dial), taps[dial - 1]);
+  EXPECT_EQ(flag("ballmove"), taps[4] != 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BallLockTest,
+                         testing::Values(std::vector<int>{5, 3, 6, 2, 4},
+                                         std::vector<int>{5, 3, 6, 2, 3}));
+
+TEST_F(Game9Test, ASaveDuringTheDragOfAWheelKeepsThePiece) {
+  resumeWith(R"({"lastFrame": 4, "array": [2], "WheelCount": 1, "wheel1": 1})");
+  press(bringIntoView(Item::Wheel));
+  background();
+  restart();
+  playtest::enterGame(*this);
+  EXPECT_EQ(number("WheelCount"), 1) << "the count comes from the pieces taken and placed";
+  EXPECT_TRUE(holds(Item::Wheel));
+}
+
+TEST_F(Game9Test, ADragStraightAfterAMissIsTaken) {
+  resumeWith(R"({"lastFrame": 13, "array": [14], "sstick_taken": true})");
+  press(bringIntoView(Item::Sstick));
+  slideTo({700, 100}, 100ms);
+  release();
+  drop(Item::Sstick, "view.door");
+  EXPECT_TRUE(flag("sstick_hit"));
+}
+
+TEST_F(Game9Test, TheKnifeLeavesNothingOverTheDoorThatTakesTaps) {
+  resumeWith(
+      R"({"lastFrame": 30, "array": [17], "knife_taken": true, "knife1_hit": true, "skull3": 1,
+          "SkullCount": 1})");
+  drop(Item::Knife, "view.door");
+  waitForInput();
+  settle();
+  EXPECT_FALSE(holds(Item::Knife));
+  EXPECT_FALSE(Rect::between({0, 0}, {800, 480}).contains(clip("called").position()));
+  tap("view.door.skull_1");
+  EXPECT_TRUE(flag("skull1"));
+
+  resumeWith(R"({"lastFrame": 4, "array": [18], "sheet_taken": true})");
+  press(bringIntoView(Item::Sheet));
+  release();
+  EXPECT_FALSE(Rect::between({0, 0}, {800, 480}).contains(clip("called").position()));
+}
+
+TEST_F(Game9Test, TheStartPageLeavesTheSoundSwitchesAlone) {
+  playtest::enterGame(*this);
+  game().bg_mut = game().ef_mut = true;
+  game().gotoAndStop("playpage");
+  EXPECT_TRUE(game().bg_mut);
+  EXPECT_TRUE(game().ef_mut);
+}
+
+TEST_F(Game9Test, TheKeyClipStartedByItselfIsNotStartedAgain) {
+  resumeWith(R"({"lastFrame": 36, "array": [], "eye_taken": true, "eye_hit": true})");
+  int last = clip("view.chair").frame();
+  for (int moment = 0; moment < 20; ++moment) {
+    wait(30ms);
+    const int now = clip("view.chair").frame();
+    EXPECT_GE(now, last) << "the delayed start found it running, and left it";
+    last = now;
+  }
+  settle();
+  EXPECT_TRUE(flag("cc"));
+  EXPECT_EQ(clip("view.chair").frame(), 13);
+}
+
+TEST_F(Game9Test, StrikesMadeShowOnTheirReturnAndTheNextDropPlaysTheNext) {
+  resumeWith(
+      R"({"lastFrame": 26, "array": [9], "hammer_taken": true, "hammer1_hit": true,
+          "hammer2_hit": true})");
+  EXPECT_EQ(clip("view.door.d1").frame(), 40);
+  EXPECT_EQ(clip("view.door.d3").frame(), 1);
+  drop(Item::Hammer, "view.door");
+  waitForInput();
+  settle();
+  EXPECT_TRUE(flag("hammer3_hit"));
+  EXPECT_FALSE(flag("hammer4_hit"));
+  EXPECT_TRUE(holds(Item::Hammer));
+}
+
+}  // namespace
+}  // namespace nightlatch
