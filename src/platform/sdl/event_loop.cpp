@@ -60,6 +60,7 @@ class EventLoop {
   }
 
   void handle(const SDL_Event& event) {
+    if (device_.handle(event)) return;
     switch (event.type) {
       case SDL_QUIT:  // SDL turns SIGTERM and SIGINT into this too
         platform_.deactivate();
