@@ -36,11 +36,14 @@ FrameTimer::FrameTimer(Player& player, Window& window) : player_(player), window
 }
 
 void FrameTimer::showMoment() {
-  if (window_.show(player_.session().stage())) {
-    const Milliseconds time = Clock::now() - start_;
-    const std::string place = player_.journal().empty() ? "" : player_.journal().back();
-    (viewChanged() ? views_ : frames_).add(time, place);
-  }
+  Stage& stage = player_.session().stage();
+  const bool shown = window_.show(stage);
+  window_.prepareAhead(stage);
+  const std::string place = player_.journal().empty() ? "" : player_.journal().back();
+  if (shown) (viewChanged() ? views_ : frames_).add(Clock::now() - start_, place);
+  const auto looking = Clock::now();
+  window_.finishPreparing();
+  if (shown) readying_.add(Clock::now() - looking, place);
   start_ = Clock::now();
 }
 

@@ -24,6 +24,7 @@ class EventLoop {
     setActive(true);
     while (!device_.exitWanted()) {
       const bool drawn = drawIfDue();
+      window_.prepareAhead(stage_);
       handleEventsUntil(nextWaking(drawn));
       watchNetwork();
     }
