@@ -9,7 +9,7 @@ namespace {
 
 /// Moves. Farther views would not fit among the decoded pictures anyway.
 constexpr int kReach = 3;
-constexpr int kFinalPageDistance = 2;
+constexpr int kFinalPageDistance = 1;
 
 }  // namespace
 

@@ -37,7 +37,7 @@ class Cache {
 
 TEST(ImageCache, DropsTheFarthestFirstAndOfThoseTheOldest) {
   Cache three(3);
-  three.cache.setDistances({{"a", 2}, {"b", 6}, {"c", 4}, {"d", 2}, {"e", 6}});
+  three.cache.setDistances({{"a", 2}, {"b", 6}, {"c", 5}, {"d", 2}, {"e", 6}});
   for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(three.readyAhead(name)) << name;
   EXPECT_TRUE(three.readyAhead("d"));  // in place of b
   EXPECT_EQ(three.held({"a", "b", "c", "d"}), "acd");
@@ -53,7 +53,7 @@ TEST(ImageCache, DropsTheFarthestFirstAndOfThoseTheOldest) {
   three.show("y");  // x was shown once and is not foreseen, so it goes before anything foreseen
   EXPECT_EQ(three.held({"a", "d", "x", "y"}), "ady");
 
-  // Nothing foreseen any longer: of those never shown, a goes before those shown once.
+  // Nothing foreseen any longer: a, never shown, goes before those shown once.
   three.cache.setDistances({});
   three.cache.newFrame();
   three.show("z");

@@ -40,9 +40,15 @@ void FrameTimer::showMoment() {
   const bool shown = window_.show(stage);
   window_.prepareAhead(stage);
   const std::string place = player_.journal().empty() ? "" : player_.journal().back();
-  if (shown) (viewChanged() ? views_ : frames_).add(Clock::now() - start_, place);
+  if (shown) {
+    const Milliseconds time = Clock::now() - start_;
+    const bool view = viewChanged();
+    // The app's first frame answers no tap, and has a budget of its own.
+    if (std::exchange(started_, true)) (view ? views_ : frames_).add(time, place);
+  }
   const auto looking = Clock::now();
   window_.finishPreparing();
+  player_.session().platform().assets.finishLoading();
   if (shown) readying_.add(Clock::now() - looking, place);
   start_ = Clock::now();
 }

@@ -40,7 +40,8 @@ class FrameTimer {
   const Timings& views() const { return views_; }
   /// All others: animations, drags and buttons.
   const Timings& frames() const { return frames_; }
-  /// After each moment that changed the picture: until what the next moves need was ready.
+  /// After each moment that changed the picture: until what the next moves need was ready, the
+  /// pictures and the art of a game that is loading.
   const Timings& readying() const { return readying_; }
 
  private:
@@ -52,6 +53,7 @@ class FrameTimer {
   Player& player_;
   Window& window_;
   Clock::time_point start_ = Clock::now();
+  bool started_ = false;
   std::vector<const Picture*> largePictures_;
   Timings views_;
   Timings frames_;

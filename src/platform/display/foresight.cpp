@@ -10,6 +10,8 @@ namespace {
 
 /// Frames of a timeline beyond this many from the one shown are left to what code foresees.
 constexpr int kNearFrames = 6;
+/// More frames than this are an animation rather than the states of a thing.
+constexpr int kMostStates = 16;
 /// Whatever a clip holds hidden or covered may show at the next tap, though less often than the
 /// views next door.
 constexpr int kHidden = 3;
@@ -70,6 +72,8 @@ const std::vector<const Picture*>& Foresight::allStatesOf(const Symbol& symbol) 
   std::vector<const Picture*> pictures;
   if (symbol.picture) pictures.push_back(&*symbol.picture);
   for (const Placement& placement : symbol.placements) {
+    // An animation shows its frames in turn, long after its first.
+    if (symbol.frameCount > kMostStates && !placement.standsOn(1)) continue;
     const auto& inner = allStatesOf(*placement.symbol);
     pictures.insert(pictures.end(), inner.begin(), inner.end());
   }
@@ -109,12 +113,13 @@ std::vector<ForeseenPicture> Foresight::of(Stage& stage, const std::vector<DrawI
       }
     }
   };
-  addLive(stage.root());
-  // Code may send any clip of a foreseen frame to another of its frames.
+  // What code foresees comes first of equals. Code may send any clip of a foreseen frame to
+  // another of its frames.
   for (const Stage::Foreseen& frame : stage.foreseen()) {
     gathering.add(picturesOf(*frame.timeline, frame.frame), 2 * frame.distance);
     gathering.add(otherStatesOf(*frame.timeline, frame.frame), 2 * frame.distance + 1);
   }
+  addLive(stage.root());
   return gathering.nearestFirst();
 }
 

@@ -157,6 +157,10 @@ class Assets {
   /// Starts to load a library on a thread of its own, for `library` to take over. A library that
   /// cannot be loaded throws there, as it would have without this.
   void preload(const std::string& name);
+  /// Waits until every library that is loading has loaded.
+  void finishLoading() {
+    for (auto& [name, loading] : loading_) loading.wait();
+  }
 
  private:
   std::filesystem::path folder_;

@@ -44,6 +44,7 @@ class ImageCache {
   /// no longer wanted, or there is no room for it after all.
   bool add(const std::string& key, const std::string& source, Image image, std::size_t reserved);
 
+  std::size_t capacity() const { return capacity_; }
   /// Kept and reserved.
   std::size_t bytes() const { return bytes_ + reserved_; }
   /// The most that it has ever held and reserved.

@@ -1,5 +1,6 @@
 #include "platform/sdl/prefetch.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ Prefetch::~Prefetch() {
 
 void Prefetch::work(const std::stop_token& stop) {
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+  pthread_setname_np(pthread_self(), "readying ahead");
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
     const Job job = waiting_.front();
@@ -50,7 +52,6 @@ void Prefetch::work(const std::stop_token& stop) {
   }
 }
 
-/// Near enough: the cache counts what the picture truly takes once it comes.
 std::size_t Prefetch::bytesOf(const Picture& picture) const {
   return static_cast<std::size_t>(std::ceil(picture.bounds.width * pixelsPerUnit_) *
                                   std::ceil(picture.bounds.height * pixelsPerUnit_)) *
@@ -68,10 +69,16 @@ void Prefetch::want(const std::vector<ForeseenPicture>& pictures) {
   const std::scoped_lock lock(mutex_);
   for (const Job& job : waiting_) cache_.release(job.reserved);
   waiting_.clear();
+  int full = ImageCache::kUnwanted;  // the nearest distance at which a picture found no room
   for (const auto& [picture, distance] : pictures) {
+    if (distance > full) break;  // what comes after is farther still
     if (distance == 0 || cache_.holds(keyOf(*picture)) || knows(picture)) continue;
     const std::size_t bytes = bytesOf(*picture);
-    if (cache_.reserve(bytes, distance)) waiting_.push_back({picture, bytes});
+    if (cache_.reserve(bytes, distance)) {
+      waiting_.push_back({picture, bytes});
+    } else {
+      full = distance;
+    }
   }
   changed_.notify_all();
 }

@@ -27,8 +27,8 @@ class Prefetch {
 
   static std::string keyOf(const Picture& picture) { return picture.file.string() + "\n0"; }
 
-  /// Replaces what is to be decoded, nearest first. What the cache holds, or has no room for at
-  /// the picture's distance, is left out.
+  /// Replaces what is to be decoded, nearest first. What the cache holds is left out, and so is
+  /// what the cache has no room for at its distance, and all that is farther.
   void want(const std::vector<ForeseenPicture>& pictures);
   /// Moves into the cache what has been decoded.
   void adopt();
@@ -37,6 +37,8 @@ class Prefetch {
   void hurry(const std::vector<const Picture*>& pictures);
   /// Waits until nothing is waiting or under way, and adopts.
   void finish();
+  /// Near enough: the cache counts what the picture truly takes once it comes.
+  std::size_t bytesOf(const Picture& picture) const;
   /// Counts the pictures that it decoded.
   std::size_t decoded() const { return decoded_.load(); }
 
@@ -53,8 +55,6 @@ class Prefetch {
 
   void work(const std::stop_token& stop);
   bool knows(const Picture* picture) const;
-
-  std::size_t bytesOf(const Picture& picture) const;
 
   ImageCache& cache_;
   double pixelsPerUnit_;

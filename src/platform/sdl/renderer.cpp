@@ -10,7 +10,7 @@ namespace {
 
 constexpr Colour kBlack = 0;
 /// About twenty views: the one shown, and those that the next moves may bring.
-constexpr std::size_t kCacheBytes = 88 << 20;
+constexpr std::size_t kCacheBytes = 92 << 20;
 /// Room for the frame, and for pictures on their way into the cache.
 constexpr std::size_t kDecodingBytes = 32 << 20;
 

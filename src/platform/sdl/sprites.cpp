@@ -73,12 +73,18 @@ void Sprites::prepare(const std::vector<DrawItem>& items) {
 }
 
 void Sprites::foresee(const std::vector<ForeseenPicture>& pictures) {
+  // What lies beyond twice the cache would never find room.
+  std::vector<ForeseenPicture> within;
   std::unordered_map<std::string, int> distances;
-  for (const auto& [picture, distance] : pictures) {
-    distances.try_emplace(picture->file.native(), distance);  // the nearest comes first
+  std::size_t bytes = 0;
+  for (const ForeseenPicture& foreseen : pictures) {
+    if (bytes > 2 * cache_.capacity()) break;
+    if (!distances.try_emplace(foreseen.picture->file.native(), foreseen.distance).second) continue;
+    within.push_back(foreseen);
+    bytes += prefetch_.bytesOf(*foreseen.picture);
   }
   cache_.setDistances(std::move(distances));
-  prefetch_.want(pictures);
+  prefetch_.want(within);
 }
 
 Image Sprites::load(const Picture& picture) {
