@@ -69,16 +69,11 @@ void Prefetch::want(const std::vector<ForeseenPicture>& pictures) {
   const std::scoped_lock lock(mutex_);
   for (const Job& job : waiting_) cache_.release(job.reserved);
   waiting_.clear();
-  int full = ImageCache::kUnwanted;  // the nearest distance at which a picture found no room
   for (const auto& [picture, distance] : pictures) {
-    if (distance > full) break;  // what comes after is farther still
     if (distance == 0 || cache_.holds(keyOf(*picture)) || knows(picture)) continue;
+    // A smaller one may still find room where a larger did not.
     const std::size_t bytes = bytesOf(*picture);
-    if (cache_.reserve(bytes, distance)) {
-      waiting_.push_back({picture, bytes});
-    } else {
-      full = distance;
-    }
+    if (cache_.reserve(bytes, distance)) waiting_.push_back({picture, bytes});
   }
   changed_.notify_all();
 }

@@ -28,7 +28,7 @@ class Prefetch {
   static std::string keyOf(const Picture& picture) { return picture.file.string() + "\n0"; }
 
   /// Replaces what is to be decoded, nearest first. What the cache holds is left out, and so is
-  /// what the cache has no room for at its distance, and all that is farther.
+  /// what it has no room for at its distance.
   void want(const std::vector<ForeseenPicture>& pictures);
   /// Moves into the cache what has been decoded.
   void adopt();
