@@ -11,6 +11,20 @@ namespace {
 constexpr int kReach = 3;
 constexpr int kFinalPageDistance = 1;
 
+/// Where the buttons of a view lead, and its close-ups.
+std::vector<std::string> nextTo(const View& view, const std::deque<View>& views) {
+  std::vector<std::string> labels{view.left, view.right, view.back, view.down};
+  for (const View& other : views) {
+    if (other.down == view.label) labels.push_back(other.label);
+  }
+  return labels;
+}
+
+const View* named(const std::string& label, const std::deque<View>& views) {
+  const auto found = std::ranges::find(views, label, &View::label);
+  return found == views.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 void foreseeAround(GameBase& game, const View& view) {
@@ -19,20 +33,10 @@ void foreseeAround(GameBase& game, const View& view) {
   std::vector<const View*> ring{&view};
   for (int distance = 1; distance <= kReach && !ring.empty(); ++distance) {
     std::vector<const View*> next;
-    const auto reach = [&](const std::string& label) {
-      if (label.empty() || distances.contains(label)) return;
-      for (const View& other : views) {
-        if (other.label != label) continue;
-        distances[label] = distance;
-        next.push_back(&other);
-      }
-    };
     for (const View* from : ring) {
-      for (const std::string* label : {&from->left, &from->right, &from->back, &from->down}) {
-        reach(*label);
-      }
-      for (const View& other : views) {
-        if (other.down == from->label) reach(other.label);
+      for (const std::string& label : nextTo(*from, views)) {
+        const View* to = named(label, views);
+        if (to != nullptr && distances.try_emplace(label, distance).second) next.push_back(to);
       }
     }
     ring = std::move(next);

@@ -175,24 +175,28 @@ TEST_F(PausesTest, TheCountdownGoesRoundAndStopsOnceTheGameIsWon) {
 }
 
 TEST_F(PausesTest, AWalkthroughThatCannotOpenCountsAsNo) {
-  for (const bool foundLater : {false, true}) {
-    SCOPED_TRACE(foundLater ? "the browser is found missing later" : "no opener");
-    reachPlay();
-    log.clear();
-    device.linksOpen = foundLater;
-    device.browserMissing = foundLater;
-    take(Offer);
-    EXPECT_FALSE(device.musicPlaying());
-    take(Yes);
-    EXPECT_FALSE(shows("watch_vid"));
-    if (foundLater) {
-      EXPECT_EQ(pointsOver(2s), 0);
-      take(NoBrowser);
-    }
-    EXPECT_EQ(logged("Cannot open"), 1);
-    EXPECT_EQ(pointsOver(2s), 14);
-    EXPECT_TRUE(device.musicPlaying());
-  }
+  reachPlay();
+  device.linksOpen = false;
+  take(Offer);
+  EXPECT_FALSE(device.musicPlaying());
+  take(Yes);
+  EXPECT_EQ(logged("Cannot open"), 1);
+  EXPECT_FALSE(shows("watch_vid"));
+  EXPECT_EQ(pointsOver(2s), 14);
+  EXPECT_TRUE(device.musicPlaying());
+}
+
+TEST_F(PausesTest, AWalkthroughWhoseBrowserTurnsOutMissingCountsAsNoThen) {
+  reachPlay();
+  device.browserMissing = true;
+  take(Offer);
+  take(Yes);
+  EXPECT_FALSE(shows("watch_vid"));
+  EXPECT_EQ(pointsOver(2s), 0);
+  take(NoBrowser);
+  EXPECT_EQ(logged("Cannot open"), 1);
+  EXPECT_EQ(pointsOver(2s), 14);
+  EXPECT_TRUE(device.musicPlaying());
 }
 
 TEST_F(PausesTest, TheReturnFromTheWalkthroughRestartsThingsOnce) {
