@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "escape_frame/view_foresight.h"
+
 namespace nightlatch {
 namespace {
 
@@ -83,6 +85,7 @@ void GameBase::showView(const View& view) {
   if (view.furnish) view.furnish(contents);
   refreshForm(contents);
   if (first) onFirstView();
+  foreseeAround(*this, view);
 }
 
 void GameBase::coomonfunscalls() {

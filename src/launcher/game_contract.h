@@ -32,6 +32,10 @@ class GameContract : public Clip {
   static constexpr int kStartPage = 2;
   static constexpr const char* kFirstView = "main";
   static constexpr const char* kFinalPage = "finalpages";
+  /// Where a game's art is baked, by the convention that every game keeps, and the timeline that it
+  /// exports there.
+  static std::string libraryOf(int number) { return numbered("Game", number); }
+  static constexpr const char* kTimeline = "game";
 
   using Clip::Clip;
 

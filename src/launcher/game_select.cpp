@@ -64,6 +64,8 @@ void GameSelect::m_load(int number) {
   ads_.vars.ntmc = number;
   // The page stays under the loader and the game, where a stray tap could still reach it.
   lmc.setInputLocked(true);
+  // Read while the loader plays, and not when it ends.
+  ads_.platform.assets.preload(GameContract::libraryOf(number));
   SourceMovie();
 }
 
@@ -77,7 +79,10 @@ void GameSelect::reopen() {
 void GameSelect::runLoader() {
   Clip& loader = ads_["red2.load_mc"];
   loader.stop();
-  loader.after(kLoaderPause, [&loader] { loader.gotoAndPlay(2); });
+  loader.after(kLoaderPause, [this, &loader] {
+    foreseeStartPage();
+    loader.gotoAndPlay(2);
+  });
   loader.onFrame(kWaitForReturn, [this, &loader] {
     if (ads_.timedeactive) loader.stop();
   });
@@ -85,6 +90,16 @@ void GameSelect::runLoader() {
     if (!ads_.gameInterPause && !ads_.timedeactive) ads_.adverts.showPendingInterstitial();
   });
   loader.onFrame(kLoaderEnd, [this] { ads_["red2"].gotoAndStop(kLoaded); });
+}
+
+void GameSelect::foreseeStartPage() {
+  try {
+    const Library& art = ads_.platform.assets.library(GameContract::libraryOf(ads_.vars.ntmc));
+    ads_.stage().foresee(ads_,
+                         {{&art.symbol(GameContract::kTimeline), GameContract::kStartPage, 1}});
+  } catch (const ArtError&) {
+    // A game with art of its own reports it once it is made.
+  }
 }
 
 void GameSelect::resumeLoading() {

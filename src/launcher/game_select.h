@@ -24,6 +24,8 @@ class GameSelect {
   /// Starts the loader afresh.
   void SourceMovie();
   void runLoader();
+  /// So that the display readies the page that ends the loader.
+  void foreseeStartPage();
 
   Ads& ads_;
 };

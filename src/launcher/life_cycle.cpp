@@ -40,6 +40,7 @@ void LifeCycle::onResume() {
     game->timedeactive = false;
   }
   ads_.timedeactive = false;
+  ads_.offer.returned();
   ads_.select.resumeLoading();
 }
 

@@ -51,6 +51,7 @@ void WalkthroughOffer::videoAdvertClosed() {
 
 void WalkthroughOffer::reset() {
   close();
+  inBrowser_ = false;
   ads_.vars.screenDismiss = false;
 }
 
@@ -62,7 +63,22 @@ void WalkthroughOffer::close() {
 void WalkthroughOffer::openWalkthrough() {
   close();
   // Clocks and music wait for the return from the browser; without a browser there is none.
-  if (!ads_.platform.openLink(ads_.settings.my_VIDEO_ID[ads_.vars.ntmc])) backToGame();
+  if (!ads_.platform.openLink(ads_.settings.my_VIDEO_ID[ads_.vars.ntmc],
+                              [this] { browserMissing(); })) {
+    return backToGame();
+  }
+  inBrowser_ = true;
+  ads_.stage().pointer().beforeNextPress(ads_, [this] { returnByTap(); });
+}
+
+void WalkthroughOffer::returnByTap() {
+  // Away in the background, the return is the app's activation, which comes first.
+  if (ads_.currentSWF == nullptr || ads_.currentSWF->timedeactive) return;
+  if (std::exchange(inBrowser_, false)) backToGame();
+}
+
+void WalkthroughOffer::browserMissing() {
+  if (std::exchange(inBrowser_, false) && ads_.currentSWF != nullptr) backToGame();
 }
 
 void WalkthroughOffer::backToGame() {

@@ -16,6 +16,8 @@ class WalkthroughOffer {
   void videoAdvertClosed();
   /// Forgets the game that has gone.
   void reset();
+  /// The app has come back from the background, which restarts what the walkthrough stopped.
+  void returned() { inBrowser_ = false; }
 
  private:
   /// The answer yes.
@@ -27,8 +29,13 @@ class WalkthroughOffer {
   void close();
   void openWalkthrough();
   void backToGame();
+  /// The window may never lose its focus to the browser, so the next tap counts as the return.
+  void returnByTap();
+  void browserMissing();
 
   Ads& ads_;
+  /// The walkthrough has opened, and the player has not come back from it.
+  bool inBrowser_ = false;
 };
 
 }  // namespace nightlatch

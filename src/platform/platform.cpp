@@ -19,10 +19,16 @@ void Platform::pressKey(Key key) {
   if (listeners.keyPressed) stage.runEvent([&] { listeners.keyPressed(key); });
 }
 
-bool Platform::openLink(const std::string& url) {
-  const bool opened = device.openLink(url);
-  if (!opened) log("Cannot open " + url);
-  return opened;
+bool Platform::openLink(const std::string& url, Action failed) {
+  const auto fail = [this, url] { log("Cannot open " + url); };
+  const bool started = device.openLink(url, [this, fail, failed = std::move(failed)] {
+    stage.runEvent([&] {
+      fail();
+      if (failed) failed();
+    });
+  });
+  if (!started) fail();
+  return started;
 }
 
 }  // namespace nightlatch

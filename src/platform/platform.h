@@ -32,8 +32,9 @@ class Platform {
   void changeNetwork();
   void pressKey(Key key);
 
-  /// In the system's browser. A failure is logged.
-  bool openLink(const std::string& url);
+  /// In the system's browser, without waiting for it. False if it cannot be started. A failure
+  /// is logged, and one found only later also runs `failed`, as an event.
+  bool openLink(const std::string& url, Action failed = {});
 
   Device& device;
   Assets& assets;

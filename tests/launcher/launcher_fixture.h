@@ -22,6 +22,7 @@ class LauncherTest : public testing::Test {
     }
     games[3] = nullptr;
     device.stopAllSounds();
+    device.linkFailures.clear();  // they would reach the run that has ended
     platform.emplace(device, *saves, assets, [this](const auto& line) { log.push_back(line); });
     ads = &startApp(*platform, games, settings);
   }

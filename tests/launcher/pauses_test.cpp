@@ -3,7 +3,21 @@
 namespace nightlatch {
 namespace {
 
-enum Step { Panel, Close, Home, Stay, Offer, No, Yes, Away, Back, Offline, Online };
+enum Step {
+  Panel,
+  Close,
+  Home,
+  Stay,
+  Offer,
+  No,
+  Yes,
+  Away,
+  Back,
+  Offline,
+  Online,
+  Touch,
+  NoBrowser
+};
 
 class PausesTest : public LauncherTest {
  protected:
@@ -31,6 +45,14 @@ class PausesTest : public LauncherTest {
         return setOnline(false);
       case Online:
         return setOnline(true);
+      case Touch: {  // on the game, where nothing is armed
+        const Point point = kStage.centre();
+        pointer().press(point);
+        return pointer().release(point);
+      }
+      case NoBrowser:
+        for (const auto& failed : std::exchange(device.linkFailures, {})) failed();
+        return;
     }
   }
 };
@@ -41,6 +63,7 @@ TEST_F(PausesTest, NothingCountsUntilTheLastPauseEndsAndThenEverythingOnce) {
       {Home, Stay},
       {Offer, No},
       {Offer, Yes, Away, Back},
+      {Offer, Yes, Touch},
       {Away, Back},
       {Away, Away, Back},
       {Offline, Online},
@@ -58,9 +81,9 @@ TEST_F(PausesTest, NothingCountsUntilTheLastPauseEndsAndThenEverythingOnce) {
   for (const std::vector<Step>& steps : cases) {
     SCOPED_TRACE(testing::PrintToString(steps));
     reachPlay();
-    for (const Step step : steps) {
-      take(step);
-      if (step == steps.back()) break;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      take(steps[i]);
+      if (i + 1 == steps.size()) break;
       EXPECT_EQ(pointsOver(2s), 0);
     }
     EXPECT_EQ(game().timeCnt, 480);
@@ -161,6 +184,35 @@ TEST_F(PausesTest, AWalkthroughThatCannotOpenCountsAsNo) {
   EXPECT_FALSE(shows("watch_vid"));
   EXPECT_EQ(pointsOver(2s), 14);
   EXPECT_TRUE(device.musicPlaying());
+}
+
+TEST_F(PausesTest, AWalkthroughWhoseBrowserTurnsOutMissingCountsAsNoThen) {
+  reachPlay();
+  device.browserMissing = true;
+  take(Offer);
+  take(Yes);
+  EXPECT_FALSE(shows("watch_vid"));
+  EXPECT_EQ(pointsOver(2s), 0);
+  take(NoBrowser);
+  EXPECT_EQ(logged("Cannot open"), 1);
+  EXPECT_EQ(pointsOver(2s), 14);
+  EXPECT_TRUE(device.musicPlaying());
+}
+
+TEST_F(PausesTest, TheReturnFromTheWalkthroughRestartsThingsOnce) {
+  const std::vector<Step> cases[] = {
+      {Touch, Touch}, {Away, Back, Touch}, {Touch, NoBrowser}, {NoBrowser, Touch}};
+  for (const std::vector<Step>& steps : cases) {
+    SCOPED_TRACE(testing::PrintToString(steps));
+    reachPlay();
+    device.browserMissing = true;
+    take(Offer);
+    take(Yes);
+    const int starts = device.musicStarts;
+    for (const Step step : steps) take(step);
+    EXPECT_EQ(device.musicStarts, starts + 1);
+    EXPECT_EQ(pointsOver(1s), 7);
+  }
 }
 
 }  // namespace

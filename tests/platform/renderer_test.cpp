@@ -153,7 +153,7 @@ TEST(ImageCache, DropsWhatWasUsedLongestAgoToStayUnderItsCap) {
   ImageCache cache(1000);  // two of these images
   std::string made;
   for (const char* key : {"a", "b", "a", "c", "a", "b"}) {
-    cache.get(key, [&] {
+    cache.get(key, key, [&] {
       made += key;
       return Image(10, 10);
     });

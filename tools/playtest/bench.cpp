@@ -24,6 +24,9 @@ struct Budget {
 
 constexpr Budget kFirstFrame{"first frame", 300, "ms"};
 constexpr Budget kViews{"views, 95th percentile", 33, "ms"};
+constexpr Budget kViewsAlmostAll{"views, 99th percentile", 16, "ms"};
+/// Far less than a player looks at a view before the next tap.
+constexpr Budget kReadying{"readying ahead, 99th", 300, "ms"};
 constexpr Budget kFrames{"frames, 99th percentile", 16, "ms"};
 constexpr Budget kStillView{"still view, of one core", 1, "%"};
 constexpr Budget kBakedFiles{"baked files", 6, "MiB"};
@@ -106,13 +109,23 @@ double bytesIn(const std::filesystem::path& folder) {
   return bytes;
 }
 
-void timeWalkthrough(Assets& assets, int game, Window& window, Report& report) {
+/// With a sound device, the effects and the music go to SDL's, which mixes them unheard.
+void timeWalkthrough(Assets& assets, int game, Window& window, Report& report, bool sound) {
   const Walkthrough walkthrough = Walkthrough::ofGame(game);
   Player player(assets, game);
+  std::optional<SdlDevice> speaker;
+  if (sound) {
+    speaker.emplace(logLine);
+    speaker->openAudio();
+    player.session().device.speaker = &*speaker;
+  }
   const FrameTimer timer(player, window);
   Runner(player, walkthrough).playToEnd();
+  player.session().device.speaker = nullptr;
   report.figure(kViews, timer.views(), 95);
+  report.figure(kViewsAlmostAll, timer.views(), 99);
   report.figure(kFrames, timer.frames(), 99);
+  report.figure(kReadying, timer.readying(), 99);
 }
 
 }  // namespace
@@ -134,8 +147,10 @@ void bench(Assets& assets, std::ostream& out) {
   const GameTable games = allGames();
   for (int game = 1; game <= kGameCount; ++game) {
     if (!games[game]) continue;
-    report.section(numbered("Game ", game));
-    timeWalkthrough(assets, game, window, report);
+    report.section(numbered("Game ", game) + ", without a sound device");
+    timeWalkthrough(assets, game, window, report, false);
+    report.section(numbered("Game ", game) + ", with one");
+    timeWalkthrough(assets, game, window, report, true);
     // Without a display SDL cannot sleep until an event, and polls instead.
     if (display) report.figure(kStillView, 100 * stillLoad(assets, game, window));
     report.figure(kBakedFiles, bytesIn(assets.folder() / numbered("Game", game)) / kMebibyte);

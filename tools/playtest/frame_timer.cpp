@@ -36,11 +36,20 @@ FrameTimer::FrameTimer(Player& player, Window& window) : player_(player), window
 }
 
 void FrameTimer::showMoment() {
-  if (window_.show(player_.session().stage())) {
+  Stage& stage = player_.session().stage();
+  const bool shown = window_.show(stage);
+  window_.prepareAhead(stage);
+  const std::string place = player_.journal().empty() ? "" : player_.journal().back();
+  if (shown) {
     const Milliseconds time = Clock::now() - start_;
-    const std::string place = player_.journal().empty() ? "" : player_.journal().back();
-    (viewChanged() ? views_ : frames_).add(time, place);
+    const bool view = viewChanged();
+    // The app's first frame answers no tap, and has a budget of its own.
+    if (std::exchange(started_, true)) (view ? views_ : frames_).add(time, place);
   }
+  const auto looking = Clock::now();
+  window_.finishPreparing();
+  player_.session().platform().assets.finishLoading();
+  if (shown) readying_.add(Clock::now() - looking, place);
   start_ = Clock::now();
 }
 

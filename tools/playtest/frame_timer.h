@@ -27,7 +27,9 @@ class Timings {
 };
 
 /// Shows every moment of a player's game in a window, and times those that change the picture:
-/// from the end of the moment before, so the game's own code is included.
+/// from the end of the moment before, so the game's own code is included, and up to the end of
+/// the work that the app's own thread does to ready the next moves. What the threads behind it
+/// then do is given the time that a player spends looking, and timed apart.
 class FrameTimer {
  public:
   FrameTimer(Player& player, Window& window);
@@ -38,6 +40,9 @@ class FrameTimer {
   const Timings& views() const { return views_; }
   /// All others: animations, drags and buttons.
   const Timings& frames() const { return frames_; }
+  /// After each moment that changed the picture: until what the next moves need was ready, the
+  /// pictures and the art of a game that is loading.
+  const Timings& readying() const { return readying_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -48,9 +53,11 @@ class FrameTimer {
   Player& player_;
   Window& window_;
   Clock::time_point start_ = Clock::now();
+  bool started_ = false;
   std::vector<const Picture*> largePictures_;
   Timings views_;
   Timings frames_;
+  Timings readying_;
 };
 
 }  // namespace nightlatch::playtest

@@ -12,6 +12,26 @@
 
 namespace nightlatch::playtest {
 
+/// Notes what it is asked, as a headless device does, and can play the sounds on a real one too.
+class PlaytestDevice : public HeadlessDevice {
+ public:
+  void playEffect(const std::filesystem::path& file) override {
+    HeadlessDevice::playEffect(file);
+    if (speaker != nullptr) speaker->playEffect(file);
+  }
+  void playMusic(const std::filesystem::path& file) override {
+    HeadlessDevice::playMusic(file);
+    if (speaker != nullptr) speaker->playMusic(file);
+  }
+  void stopAllSounds() override {
+    HeadlessDevice::stopAllSounds();
+    if (speaker != nullptr) speaker->stopAllSounds();
+  }
+
+  /// Where the sounds go too. None by default.
+  Device* speaker = nullptr;
+};
+
 /// The whole app without a window, on a device and a disk that outlive it.
 class Session {
  public:
@@ -28,7 +48,7 @@ class Session {
   /// None on the launcher's own pages.
   GameBase* hostedGame() { return dynamic_cast<GameBase*>(launcher_->currentSWF); }
 
-  HeadlessDevice device;
+  PlaytestDevice device;
   MemoryDisk disk;
   std::vector<std::string> log;
 

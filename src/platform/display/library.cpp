@@ -139,8 +139,22 @@ const std::filesystem::path& Library::sound(std::string_view linkageName) const 
 
 const Library& Assets::library(const std::string& name) {
   auto& library = libraries_[name];
-  if (!library) library = std::make_unique<Library>(folder_ / name);
+  if (library) return *library;
+  if (const auto loading = loading_.find(name); loading != loading_.end()) {
+    std::future<std::unique_ptr<Library>> loaded = std::move(loading->second);
+    loading_.erase(loading);
+    library = loaded.get();
+  } else {
+    library = std::make_unique<Library>(folder_ / name);
+  }
   return *library;
+}
+
+void Assets::preload(const std::string& name) {
+  if (libraries_.contains(name) || loading_.contains(name)) return;
+  loading_.emplace(name, std::async(std::launch::async, [folder = folder_ / name] {
+                     return std::make_unique<Library>(folder);
+                   }));
 }
 
 }  // namespace nightlatch

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -156,10 +157,18 @@ class Assets {
   const std::filesystem::path& folder() const { return folder_; }
   /// "launcher", "Game1", ...
   const Library& library(const std::string& name);
+  /// Starts to load a library on a thread of its own, for `library` to take over. A library that
+  /// cannot be loaded throws there, as it would have without this.
+  void preload(const std::string& name);
+  /// Waits until every library that is loading has loaded.
+  void finishLoading() {
+    for (auto& [name, loading] : loading_) loading.wait();
+  }
 
  private:
   std::filesystem::path folder_;
   std::map<std::string, std::unique_ptr<Library>> libraries_;
+  std::map<std::string, std::future<std::unique_ptr<Library>>> loading_;
 };
 
 }  // namespace nightlatch

@@ -10,6 +10,10 @@ namespace nightlatch {
 void Pointer::press(Point point) {
   if (down_) cancel();  // its release never came
   stage_.runEvent([&] {
+    if (const Action first = std::exchange(beforePress_, {});
+        first && !beforePressOwner_.expired()) {
+      first();
+    }
     down_ = true;
     position_ = point;
     pressed_ = targetAt(point);
@@ -49,6 +53,11 @@ Clip* Pointer::targetAt(Point point) const {
     if (clip->inputLocked()) return nullptr;
   }
   return target;
+}
+
+void Pointer::beforeNextPress(const Owner& owner, Action action) {
+  beforePressOwner_ = owner.token();
+  beforePress_ = std::move(action);
 }
 
 void Pointer::beginDrag(const Owner& owner, Drag drag) {

@@ -40,6 +40,10 @@ class Pointer {
   /// The clip that a press here would reach: none over nothing, or over something locked.
   Clip* targetAt(Point point) const;
 
+  /// Runs `action` at the next press, before the press reaches anything; once. A later call
+  /// replaces it, and it dies with its owner.
+  void beforeNextPress(const Owner& owner, Action action);
+
   /// To be called from a press handler. A drag whose owner dies ends without a word.
   void beginDrag(const Owner& owner, Drag drag);
   /// Ends the drag under way, if any, as cancelled, though the finger stays down.
@@ -56,6 +60,8 @@ class Pointer {
   bool down_ = false;
   Clip* pressed_ = nullptr;
   Owner::Token pressedLife_;
+  Action beforePress_;
+  Owner::Token beforePressOwner_;
   std::optional<Drag> drag_;
   Owner::Token dragOwner_;
   Owner::Token carriedLife_;

@@ -32,6 +32,19 @@ void Stage::runEvent(const Action& event) {
   --eventDepth_;
 }
 
+void Stage::foresee(const Clip& from, std::vector<Foreseen> frames) {
+  foreseen_ = std::move(frames);
+  foreseeing_ = &from;
+  foreseeingLife_ = from.token();
+  foreseeingFrame_ = from.frame();
+  ++foresights_;
+}
+
+const Clip* Stage::foreseeing() const {
+  if (foreseeingLife_.expired() || foreseeing_->frame() != foreseeingFrame_) return nullptr;
+  return foreseeing_;
+}
+
 void Stage::afterEvent(const Owner& owner, Action action) {
   runEvent([&] { deferred_.push_back({owner.token(), std::move(action)}); });
 }

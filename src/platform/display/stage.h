@@ -33,6 +33,21 @@ class Stage {
   /// Something moves between deadlines too, so every refresh of the display is worth drawing.
   bool moving() const { return tweens_.running(); }
 
+  /// A frame of a timeline that code expects to show soon, and how many moves away it is.
+  struct Foreseen {
+    const Symbol* timeline;
+    int frame;
+    int distance;
+  };
+  /// Replaces what code foresees from the frame that `from` shows. The device readies those
+  /// frames' pictures while it is idle.
+  void foresee(const Clip& from, std::vector<Foreseen> frames);
+  const std::vector<Foreseen>& foreseen() const { return foreseen_; }
+  /// The clip whose moves code foresees, while it lives and shows the frame that it showed then.
+  const Clip* foreseeing() const;
+  /// Counts the calls to `foresee`.
+  unsigned foresights() const { return foresights_; }
+
   /// Runs code from outside as one event: when it returns, clips that it added run their first
   /// scripts, and those that it removed are destroyed. The clock and the pointer do this
   /// themselves.
@@ -60,6 +75,11 @@ class Stage {
   Symbol blank_;
   std::unique_ptr<Clip> root_;
 
+  std::vector<Foreseen> foreseen_;
+  const Clip* foreseeing_ = nullptr;
+  Owner::Token foreseeingLife_;
+  int foreseeingFrame_ = 0;
+  unsigned foresights_ = 0;
   int eventDepth_ = 0;
   bool newClips_ = false;
   std::vector<Deferred> deferred_;

@@ -9,7 +9,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <future>
 #include <thread>
 
 namespace nightlatch {
@@ -17,16 +16,27 @@ namespace {
 
 /// An opener that has not given up by then is waiting for the browser that it started to close.
 constexpr std::chrono::seconds kTimeToGiveUp{1};
+constexpr std::chrono::milliseconds kLookAgain{10};
 
-bool endsWell(pid_t process) {
+bool endedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+/// Reports how the opener fared, and reaps it whenever it ends.
+void watch(pid_t process, const std::function<void(bool)>& outcome) {
+  const auto giveUp = std::chrono::steady_clock::now() + kTimeToGiveUp;
   int status = 0;
+  while (std::chrono::steady_clock::now() < giveUp) {
+    const pid_t ended = waitpid(process, &status, WNOHANG);
+    if (ended == process) return outcome(endedWell(status));
+    if (ended < 0 && errno != EINTR) return outcome(false);
+    std::this_thread::sleep_for(kLookAgain);
+  }
+  outcome(true);
   while (waitpid(process, &status, 0) < 0 && errno == EINTR) continue;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
-bool openInBrowser(const std::string& url) {
+bool openInBrowser(const std::string& url, std::function<void(bool taken)> outcome) {
   std::string opener = "xdg-open";
   std::string link = url;
   const std::array<char*, 3> arguments{opener.data(), link.data(), nullptr};
@@ -34,10 +44,8 @@ bool openInBrowser(const std::string& url) {
   if (posix_spawnp(&process, opener.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
     return false;
   }
-  std::packaged_task<bool(pid_t)> watch(endsWell);
-  std::future<bool> outcome = watch.get_future();
-  std::thread(std::move(watch), process).detach();
-  return outcome.wait_for(kTimeToGiveUp) == std::future_status::timeout || outcome.get();
+  std::thread(watch, process, std::move(outcome)).detach();
+  return true;
 }
 
 }  // namespace nightlatch

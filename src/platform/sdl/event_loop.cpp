@@ -24,6 +24,7 @@ class EventLoop {
     setActive(true);
     while (!device_.exitWanted()) {
       const bool drawn = drawIfDue();
+      window_.prepareAhead(stage_);
       handleEventsUntil(nextWaking(drawn));
       watchNetwork();
     }
@@ -60,6 +61,7 @@ class EventLoop {
   }
 
   void handle(const SDL_Event& event) {
+    if (device_.handle(event)) return;
     switch (event.type) {
       case SDL_QUIT:  // SDL turns SIGTERM and SIGINT into this too
         platform_.deactivate();

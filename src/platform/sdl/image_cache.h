@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <list>
 #include <memory>
 #include <string>
@@ -11,28 +12,67 @@
 
 namespace nightlatch {
 
-/// Keeps the images used last, up to a number of bytes.
+/// Keeps decoded images up to a number of bytes. Each is made from a source, such as the file of a
+/// picture, that lies some way from being shown: 0 for what the last frame used. When the cache is
+/// full, the farthest images go first, and of those the ones used longest ago. Beyond all that is
+/// foreseen come images that were shown once, and last those that never were.
 class ImageCache {
  public:
+  static constexpr int kShownBefore = std::numeric_limits<int>::max() - 1;
+  static constexpr int kUnwanted = std::numeric_limits<int>::max();
+
   explicit ImageCache(std::size_t capacity) : capacity_(capacity) {}
 
-  /// The image kept under `key`, or else the one that `make` gives. `make` may use the cache.
-  std::shared_ptr<const Image> get(const std::string& key, const std::function<Image()>& make);
+  /// The image kept under `key`, or else the one that `make` gives. Either counts as shown until
+  /// the next frame. `make` may use the cache.
+  std::shared_ptr<const Image> get(const std::string& key, const std::string& source,
+                                   const std::function<Image()>& make);
   bool holds(const std::string& key) const { return index_.contains(key); }
-  /// The most that it has ever held.
+
+  /// What is used from now on is shown; what the last frame used no longer is.
+  void newFrame() { ++frame_; }
+  /// Of every source that is not shown; any other is unwanted.
+  void setDistances(std::unordered_map<std::string, int> distances);
+  int distanceOf(const std::string& source) const;
+
+  /// Makes room for an image that is still to come from a source at `distance`, by dropping only
+  /// farther ones. False, and nothing dropped, if there would still not be room.
+  bool reserve(std::size_t bytes, int distance);
+  /// Gives back room that was reserved.
+  void release(std::size_t bytes) { reserved_ -= bytes; }
+  /// Keeps an image that was made ahead of need, in room reserved for it. False if its source is
+  /// no longer wanted, or there is no room for it after all.
+  bool add(const std::string& key, const std::string& source, Image image, std::size_t reserved);
+
+  std::size_t capacity() const { return capacity_; }
+  /// Kept and reserved.
+  std::size_t bytes() const { return bytes_ + reserved_; }
+  /// The most that it has ever held and reserved.
   std::size_t peakBytes() const { return peakBytes_; }
 
  private:
   struct Entry {
     std::string key;
+    std::string source;
     std::shared_ptr<const Image> image;
+    /// The frame that used it last; 0 if none has.
+    unsigned frame = 0;
+    /// Of its source, while it is not shown.
+    int distance = kUnwanted;
   };
 
-  void dropOldest();
+  int distanceOf(const Entry& entry) const;
+  int distanceWhenHidden(const Entry& entry) const;
+  /// Drops the farthest image, if one lies beyond `distance`.
+  bool dropFarthest(int beyond);
+  void insert(Entry entry);
 
   std::size_t capacity_;
   std::size_t bytes_ = 0;
+  std::size_t reserved_ = 0;
   std::size_t peakBytes_ = 0;
+  unsigned frame_ = 1;
+  std::unordered_map<std::string, int> distances_;
   /// Used last, first.
   std::list<Entry> entries_;
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;

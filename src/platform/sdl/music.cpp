@@ -44,8 +44,14 @@ std::vector<char> decode(OggVorbis_File& vorbis, const std::stop_token& stop) {
 
 }  // namespace
 
-Music::Music(const std::filesystem::path& file, int channel)
-    : decoder_([this, channel, vorbis = openVorbis(file)](const std::stop_token& stop) {
+Music::Music(const std::filesystem::path& file, int channel, const Log& log)
+    : decoder_([this, channel, file, log](const std::stop_token& stop) {
+        Handle<OggVorbis_File> vorbis{nullptr, nullptr};
+        try {
+          vorbis = openVorbis(file);
+        } catch (const std::runtime_error& error) {
+          return log(error.what());
+        }
         samples_ = decode(*vorbis, stop);
         if (stop.stop_requested()) return;
         chunk_ = {Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples_.data()), samples_.size()),

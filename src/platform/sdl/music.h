@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/handle.h"
+#include "platform/services/log.h"
 
 struct Mix_Chunk;
 
@@ -16,12 +17,13 @@ inline constexpr int kSoundChannels = 2;
 
 /// An Ogg Vorbis file, playing round and round on a channel of the open mixer while this lives.
 ///
-/// It is decoded once, on a thread of its own, and starts a blink late. Decoding as it plays would
-/// take about 1% of a core for ever: several times as much as all the rest of a still view.
+/// It is read and decoded once, on a thread of its own, and starts a blink late; nothing of that
+/// holds up the app's own thread. Decoding as it plays would take about 1% of a core for ever:
+/// several times as much as all the rest of a still view.
 class Music {
  public:
-  /// Throws std::runtime_error if the file is not such a sound.
-  Music(const std::filesystem::path& file, int channel);
+  /// A file that is not such a sound is logged, and stays silent.
+  Music(const std::filesystem::path& file, int channel, const Log& log);
 
  private:
   // In this order, the decoder ends first, and the chunk falls silent before its samples go.

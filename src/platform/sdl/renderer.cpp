@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/display/foresight.h"
 #include "platform/sdl/heap.h"
 
 namespace nightlatch {
 namespace {
 
 constexpr Colour kBlack = 0;
-/// About ten views. Those on their way in, at most one more, come on top.
-constexpr std::size_t kCacheBytes = 80 << 20;
+/// About twenty views: the one shown, and those that the next moves may bring.
+constexpr std::size_t kCacheBytes = 92 << 20;
 /// Room for the frame, and for pictures on their way into the cache.
 constexpr std::size_t kDecodingBytes = 32 << 20;
 
@@ -21,7 +22,7 @@ Matrix stretching(const Rect& from, const Rect& to) {
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& bakedFolder)
-    : sprites_(bakedFolder, kCacheBytes), frame_(1, 1, kBlack) {
+    : sprites_(bakedFolder, kCacheBytes, kScreenWidth / kStage.width), frame_(1, 1, kBlack) {
   prepareHeapForImages(kCacheBytes + kDecodingBytes);
   resize(kScreenWidth, kScreenHeight);
 }
@@ -55,6 +56,18 @@ Rect Renderer::draw(Stage& stage) {
     paint(frame_, sprites[i], scene_.boxes[i].intersection(stale));
   }
   return stale;
+}
+
+void Renderer::prepareAhead(Stage& stage) {
+  std::vector<const Picture*> shown;
+  for (const DrawItem& item : scene_.items) {
+    if (const auto* picture = std::get_if<const Picture*>(&item.what)) shown.push_back(*picture);
+  }
+  std::ranges::sort(shown);
+  if (shown == foreseenFrom_ && stage.foresights() == foreseenFromStage_) return;
+  foreseenFrom_ = std::move(shown);
+  foreseenFromStage_ = stage.foresights();
+  sprites_.foresee(foresight_.of(stage, scene_.items));
 }
 
 /// The box around every item that has come, gone, or changed places with another.

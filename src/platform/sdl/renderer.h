@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/display/foresight.h"
 #include "platform/display/stage.h"
 #include "platform/sdl/sprites.h"
 
@@ -25,6 +26,11 @@ class Renderer {
   /// that it drew anew: an empty rectangle if nothing has changed.
   Rect draw(Stage& stage);
   const Image& frame() const { return frame_; }
+  /// For idle time: readies what may be shown next, if that has changed since the last call.
+  void prepareAhead(Stage& stage);
+  /// Waits until what was last foreseen is ready.
+  void finishPreparing() { sprites_.finishPreparing(); }
+  const Sprites& sprites() const { return sprites_; }
   /// The most that decoded pictures, halos and texts have ever taken together.
   std::size_t peakPictureBytes() const { return sprites_.peakBytes(); }
 
@@ -43,6 +49,10 @@ class Renderer {
   /// What the frame shows. The viewport is empty while it shows nothing.
   Scene scene_;
   Rect viewport_;
+  /// What the last foresight was made for: the pictures shown, and the stage's own foresight.
+  Foresight foresight_;
+  std::vector<const Picture*> foreseenFrom_;
+  unsigned foreseenFromStage_ = 0;
 };
 
 }  // namespace nightlatch

@@ -6,12 +6,31 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/sdl/browser.h"
 
 namespace nightlatch {
 
-bool SdlDevice::openLink(const std::string& url) { return openInBrowser(url); }
+SdlDevice::SdlDevice(Log log) : speaker_(std::move(log)), linkFailed_(SDL_RegisterEvents(1)) {}
+
+bool SdlDevice::openLink(const std::string& url, std::function<void()> failed) {
+  return openInBrowser(url, [type = linkFailed_, failed = std::move(failed)](bool taken) {
+    if (taken || type == static_cast<std::uint32_t>(-1)) return;
+    SDL_Event event{};
+    event.type = type;
+    event.user.data1 = new std::function<void()>(failed);
+    if (SDL_PushEvent(&event) != 1) delete static_cast<std::function<void()>*>(event.user.data1);
+  });
+}
+
+bool SdlDevice::handle(const SDL_Event& event) {
+  if (event.type != linkFailed_) return false;
+  const std::unique_ptr<std::function<void()>> failed(
+      static_cast<std::function<void()>*>(event.user.data1));
+  if (*failed) (*failed)();
+  return true;
+}
 
 std::optional<std::vector<NetworkInterface>> SdlDevice::networkInterfaces() const {
   ifaddrs* first = nullptr;

@@ -17,6 +17,7 @@ constexpr int kMusicChannel = 0;
 Speaker::~Speaker() {
   if (!open_) return;
   stopAll();
+  loaders_.clear();  // which waits for them
   effects_.clear();
   Mix_CloseAudio();
   Mix_Quit();
@@ -33,10 +34,22 @@ void Speaker::open() {
 
 void Speaker::playEffect(const std::filesystem::path& file) {
   if (!open_) return;
-  if (!effects_.contains(file)) {
-    effects_.emplace(file, own(Mix_LoadWAV(file.c_str()), Mix_FreeChunk, "read " + file.string()));
+  const std::scoped_lock lock(mutex_);
+  const auto known = effects_.find(file);
+  if (known == effects_.end()) {
+    effects_.emplace(file, Handle<Mix_Chunk>{nullptr, nullptr});
+    loaders_.emplace_back([this, file, stops = stops_.load()] { load(file, stops); });
+  } else if (known->second) {
+    Mix_PlayChannel(kAnyChannel, known->second.get(), 0);
   }
-  Mix_PlayChannel(kAnyChannel, effects_.at(file).get(), 0);
+}
+
+void Speaker::load(const std::filesystem::path& file, unsigned stops) {
+  Handle<Mix_Chunk> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+  if (!chunk) log_("cannot read " + file.string() + ": " + SDL_GetError());
+  const std::scoped_lock lock(mutex_);
+  if (chunk && stops_ == stops) Mix_PlayChannel(kAnyChannel, chunk.get(), 0);
+  effects_.find(file)->second = std::move(chunk);
 }
 
 void Speaker::playMusic(const std::filesystem::path& file) {
@@ -46,10 +59,11 @@ void Speaker::playMusic(const std::filesystem::path& file) {
 
 void Speaker::startMusic() {
   if (!open_ || !musicFile_) return;
-  music_.emplace(*musicFile_, kMusicChannel);
+  music_.emplace(*musicFile_, kMusicChannel, log_);
 }
 
 void Speaker::stopAll() {
+  ++stops_;
   musicFile_.reset();
   music_.reset();  // which halts it
   if (open_) Mix_HaltChannel(kAnyChannel);

@@ -13,6 +13,8 @@ namespace {
 
 /// More gain nothing: a view takes as long as its backdrop.
 constexpr std::size_t kDecoders = 4;
+/// Enough to ready a view's neighbours long before the player has looked it over.
+constexpr unsigned kPrefetchers = 3;
 
 /// How much longer it makes things, along their own x and y.
 Point stretchOf(const Matrix& m) { return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)}; }
@@ -39,20 +41,57 @@ double shareLeftOfOrigin(TextStyle::Anchor anchor) {
 
 }  // namespace
 
+Sprites::Sprites(const std::filesystem::path& fontFolder, std::size_t cacheBytes,
+                 double pixelsPerUnit)
+    : fonts_{Font(fontFolder / kFontFiles[0]), Font(fontFolder / kFontFiles[1])},
+      cache_(cacheBytes),
+      prefetch_(cache_, kPrefetchers, pixelsPerUnit) {}
+
 void Sprites::prepare(const std::vector<DrawItem>& items) {
-  std::map<const Picture*, std::optional<Image>> missing;
-  std::vector<std::function<void()>> tasks;  // bottom first, so the backdrop starts at once
-  for (const DrawItem& item : items) {
-    const auto* shown = std::get_if<const Picture*>(&item.what);
-    if (shown == nullptr || missing.contains(*shown) || cache_.holds(keyOf((*shown)->file, 0)))
-      continue;
-    tasks.push_back(
-        [picture = *shown, &image = missing[*shown]] { image = Image::load(picture->file); });
+  cache_.newFrame();
+  const auto missingPictures = [&] {
+    std::vector<const Picture*> missing;  // bottom first, so the backdrop starts at once
+    for (const DrawItem& item : items) {
+      const auto* shown = std::get_if<const Picture*>(&item.what);
+      if (shown != nullptr && !cache_.holds(Prefetch::keyOf(**shown)) &&
+          std::ranges::count(missing, *shown) == 0) {
+        missing.push_back(*shown);
+      }
+    }
+    return missing;
+  };
+  if (const auto missing = missingPictures(); !missing.empty()) prefetch_.hurry(missing);
+
+  std::map<const Picture*, std::optional<Image>> decoded;
+  std::vector<std::function<void()>> tasks;
+  for (const Picture* picture : missingPictures()) {
+    tasks.push_back([this, picture, &image = decoded[picture]] { image = load(*picture); });
   }
   runInParallel(tasks, std::min(tasks.size(), kDecoders));
-  for (auto& [picture, image] : missing) {
-    cache_.get(keyOf(picture->file, 0), [&made = *image] { return std::move(made); });
+  for (auto& [picture, image] : decoded) {
+    cache_.get(Prefetch::keyOf(*picture), picture->file.string(),
+               [&made = *image] { return std::move(made); });
   }
+}
+
+void Sprites::foresee(const std::vector<ForeseenPicture>& pictures) {
+  // What lies beyond twice the cache would never find room.
+  std::vector<ForeseenPicture> within;
+  std::unordered_map<std::string, int> distances;
+  std::size_t bytes = 0;
+  for (const ForeseenPicture& foreseen : pictures) {
+    if (bytes > 2 * cache_.capacity()) break;
+    if (!distances.try_emplace(foreseen.picture->file.native(), foreseen.distance).second) continue;
+    within.push_back(foreseen);
+    bytes += prefetch_.bytesOf(*foreseen.picture);
+  }
+  cache_.setDistances(std::move(distances));
+  prefetch_.want(within);
+}
+
+Image Sprites::load(const Picture& picture) {
+  ++decodedOnDemand_;
+  return Image::load(picture.file);
 }
 
 Sprite Sprites::of(const DrawItem& item, const Matrix& toTarget) {
@@ -75,8 +114,8 @@ Sprite Sprites::of(const Picture* picture, const Matrix& toTarget) {
 }
 
 std::shared_ptr<const Image> Sprites::decoded(const Picture& picture, int halvings) {
-  return cache_.get(keyOf(picture.file, halvings), [&] {
-    return halvings == 0 ? Image::load(picture.file) : halved(decoded(picture, halvings - 1));
+  return cache_.get(keyOf(picture.file, halvings), picture.file.string(), [&] {
+    return halvings == 0 ? load(picture) : halved(decoded(picture, halvings - 1));
   });
 }
 
@@ -88,9 +127,10 @@ Sprite Sprites::haloAround(const Picture& picture, Sprite sprite, const Glow& gl
   const auto radius = [](double blur) { return std::min(wholePixels(blur / 2), 64); };
   const int radiusX = radius(glow.blurX * pixelsPerUnit.x / std::max(stretch.x, 0.25));
   const int radiusY = radius(glow.blurY * pixelsPerUnit.y / std::max(stretch.y, 0.25));
-  const auto halo = cache_.get(keyOf(picture.file, shape.width(), radiusX, radiusY, glow.colour,
-                                     glow.strength, static_cast<int>(glow.quality)),
-                               [&] { return haloOf(shape, glow, radiusX, radiusY); });
+  const auto halo =
+      cache_.get(keyOf(picture.file, shape.width(), radiusX, radiusY, glow.colour, glow.strength,
+                       static_cast<int>(glow.quality)),
+                 picture.file.string(), [&] { return haloOf(shape, glow, radiusX, radiusY); });
   return {halo, sprite.toTarget * Matrix{.tx = -halo->origin.x, .ty = -halo->origin.y}, glow.alpha};
 }
 
@@ -104,10 +144,11 @@ Sprite Sprites::of(const TextRun& run, const Matrix& toTarget) {
       // As with a stroke in SVG, half of the outline lies under the letters.
       .outline = style.outlineWidth > 0 ? wholePixels(style.outlineWidth / 2 * density) : 0,
       .outlineColour = style.outlineColour};
-  const auto image = cache_.get(
-      keyOf(run.text, setting.size, setting.colour, setting.outline, setting.outlineColour,
-            static_cast<int>(style.face)),
-      [&] { return fonts_[static_cast<std::size_t>(style.face)].set(run.text, setting); });
+  const std::string key = keyOf(run.text, setting.size, setting.colour, setting.outline,
+                                setting.outlineColour, static_cast<int>(style.face));
+  const auto image = cache_.get(key, key, [&] {
+    return fonts_[static_cast<std::size_t>(style.face)].set(run.text, setting);
+  });
   const double length = image->width() - 2 * image->origin.x;
   const Point anchor = image->origin + Point{length * shareLeftOfOrigin(style.anchor), 0};
   return {image, toTarget * Matrix{.a = 1 / density, .d = 1 / density} *

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <vector>
 
@@ -9,19 +10,27 @@
 #include "platform/sdl/font.h"
 #include "platform/sdl/image_cache.h"
 #include "platform/sdl/paint.h"
+#include "platform/sdl/prefetch.h"
 
 namespace nightlatch {
 
 /// Turns whatever a draw list holds into images that are ready to paint.
 class Sprites {
  public:
-  /// The fonts lie in `fontFolder`.
-  Sprites(const std::filesystem::path& fontFolder, std::size_t cacheBytes)
-      : fonts_{Font(fontFolder / kFontFiles[0]), Font(fontFolder / kFontFiles[1])},
-        cache_(cacheBytes) {}
+  /// The fonts lie in `fontFolder`; pictures are baked at `pixelsPerUnit` of the stage.
+  Sprites(const std::filesystem::path& fontFolder, std::size_t cacheBytes, double pixelsPerUnit);
 
-  /// Decodes side by side the pictures that `of` would decode in turn.
+  /// Starts a frame of these items: decodes side by side the pictures that `of` would decode in
+  /// turn, unless they were readied ahead.
   void prepare(const std::vector<DrawItem>& items);
+  /// Readies ahead what may be shown next, nearest first, on threads behind the app's own, and
+  /// keeps the nearest when the cache is full.
+  void foresee(const std::vector<ForeseenPicture>& pictures);
+  /// Waits until all that was foreseen is ready, or has found no room.
+  void finishPreparing() { prefetch_.finish(); }
+  /// Counts the pictures that had to be decoded for a frame that was waiting for them.
+  std::size_t decodedOnDemand() const { return decodedOnDemand_.load(); }
+  std::size_t decodedAhead() const { return prefetch_.decoded(); }
   /// `toTarget` leads from the stage's units to the target's pixels.
   Sprite of(const DrawItem& item, const Matrix& toTarget);
   std::size_t peakBytes() const { return cache_.peakBytes(); }
@@ -33,9 +42,13 @@ class Sprites {
   Sprite haloAround(const Picture& picture, Sprite sprite, const Glow& glow, Point pixelsPerUnit);
   std::shared_ptr<const Image> decoded(const Picture& picture, int halvings);
 
+  Image load(const Picture& picture);
+
   /// By `TextStyle::Face`.
   std::array<Font, std::size(kFontFiles)> fonts_;
   ImageCache cache_;
+  Prefetch prefetch_;
+  std::atomic<std::size_t> decodedOnDemand_ = 0;
 };
 
 }  // namespace nightlatch

@@ -26,6 +26,10 @@ class Window {
   /// Of the display that the window is on.
   Duration refreshPeriod() const;
   std::size_t peakPictureBytes() const { return renderer_.peakPictureBytes(); }
+  /// For idle time: readies, behind the app, the pictures that the next moves may need.
+  void prepareAhead(Stage& stage) { renderer_.prepareAhead(stage); }
+  void finishPreparing() { renderer_.finishPreparing(); }
+  const Renderer& renderer() const { return renderer_; }
 
  private:
   struct Video {

@@ -28,8 +28,10 @@ class Device {
   virtual bool musicPlaying() const = 0;
   virtual void stopAllSounds() = 0;
 
-  /// False if no browser could be started.
-  virtual bool openLink(const std::string& url) = 0;
+  /// Starts the browser on the link, without waiting for it. False if none could be started.
+  /// `failed` runs later, on the app's own thread, if the browser turns out to be missing or turns
+  /// the link down.
+  virtual bool openLink(const std::string& url, std::function<void()> failed) = 0;
   /// Loopback aside. None if the machine gives no network information.
   virtual std::optional<std::vector<NetworkInterface>> networkInterfaces() const = 0;
   virtual std::string processorArchitecture() const = 0;

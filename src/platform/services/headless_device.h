@@ -15,8 +15,9 @@ class HeadlessDevice : public Device {
   bool musicPlaying() const override { return music.has_value(); }
   void stopAllSounds() override { music.reset(); }
 
-  bool openLink(const std::string& url) override {
+  bool openLink(const std::string& url, std::function<void()> failed) override {
     if (linksOpen) links.push_back(url);
+    if (linksOpen && browserMissing) linkFailures.push_back(std::move(failed));
     return linksOpen;
   }
   std::optional<std::vector<NetworkInterface>> networkInterfaces() const override {
@@ -34,12 +35,16 @@ class HeadlessDevice : public Device {
       std::vector{NetworkInterface{"network", true}};
   std::string architecture = "x86";
   bool linksOpen = true;
+  /// The opener starts, and only later finds no browser: see `linkFailures`.
+  bool browserMissing = false;
 
   // What it was asked.
   std::vector<std::filesystem::path> effects;
   std::optional<std::filesystem::path> music;  ///< the track that plays
   int musicStarts = 0;
   std::vector<std::string> links;
+  /// What the device would run once it has heard that the browser is missing.
+  std::vector<std::function<void()>> linkFailures;
   bool screenKeptAwake = false;
   bool exited = false;
 };

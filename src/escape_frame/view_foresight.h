@@ -1,0 +1,12 @@
+#pragma once
+
+#include "escape_frame/view_navigation.h"
+
+namespace nightlatch {
+
+/// Tells the stage which of the game's frames lie how many moves from `view`, so that the display
+/// readies their pictures while the player looks: the views that its buttons and hotspots lead
+/// to, and theirs in turn, and the final page, which an exit may bring at any time.
+void foreseeAround(GameBase& game, const View& view);
+
+}  // namespace nightlatch
