@@ -52,7 +52,14 @@ class Toy : public TapToUse {
                   .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()}},
                  std::make_unique<ToyVars>()) {
     // A way back to where it starts, which no player should be offered.
-    navigation().addRooms({{.label = "main", .furnish = by(&Toy::furnishMain), .left = "main"}});
+    navigation().addRooms({{.label = "main",
+                            .furnish = by(&Toy::furnishMain),
+                            .left = "main",
+                            .hotspots = {{"toF7", "f7"}}},
+                           {.label = "f7",
+                            .left = "main",
+                            .leftNeeds = {vars.lamps_solved},
+                            .hotspots = {{"door", "main"}}}});
     itemCloseUps().add(
         {{.item = kPebble,
           .frame = 2,
@@ -164,7 +171,7 @@ class FormsTest : public testing::Test, public playtest::BakedArt, public playte
 
 TEST_F(FormsTest, AWayThatLeadsStraightBackIsNeitherShownNorFollowed) {
   EXPECT_FALSE(clip("Left_btn").visible());
-  EXPECT_TRUE(game().navigation().openWaysFrom("main").empty());
+  for (const Way& way : game().navigation().openWaysFrom("main")) EXPECT_NE(way.to, "main");
 }
 
 TEST_F(FormsTest, TilesExchangeOnlyWithThePartnersOfTheFirstChosen) {
@@ -439,6 +446,24 @@ TEST_F(FormsTest, LampsMustShowTheirPatternsInTurnEachFromADarkRow) {
       << "the first pattern again is wrong until the second has been shown";
   EXPECT_TRUE(flag("lamps_solved"));
   EXPECT_EQ(clip("view.lamps").frame(), 2);
+}
+
+TEST_F(FormsTest, HotspotsLeadFromRoomToRoomAndAnArrowMayWaitForItsFlags) {
+  tap("view.toF7");
+  waitForInput();
+  ASSERT_EQ(game().label(), "f7");
+  EXPECT_FALSE(clip("Left_btn").visible()) << "the lamps are not lit yet";
+  tap("view.door");
+  waitForInput();
+  EXPECT_EQ(game().label(), "main");
+
+  session().disk.files["Toy.json"] = R"({"lastFrame": 6, "lamps_solved": true})";
+  killAndReturn();
+  ASSERT_EQ(game().label(), "f7");
+  EXPECT_TRUE(canTap("Left_btn"));
+  tap("Left_btn");
+  waitForInput();
+  EXPECT_EQ(game().label(), "main");
 }
 
 TEST_F(FormsTest, AHubInsideACloseUpIsClosedByItsOwnButtonFirst) {
