@@ -34,6 +34,9 @@ struct ToyVars : GameRecord {
   SAVED_SPOTS(innerSpots, 1);
   SAVED_FLAGS(pebble_cracked, given_taken);
   SAVED_FLAGS(lamps_clue, lamps_solved);
+  /// Pebble 5 comes in pieces; its last place takes it as a single item.
+  SAVED_COUNT(FiveCount, 2);
+  SAVED_FLAGS(five_placed, five_last);
   bool windows = false;
   SAVED_COUNT(InerCount, 3);
   SAVED_FLAGS(gem_taken, tiles_solved, oneTap_solved, stepping_solved);
@@ -71,6 +74,7 @@ class Toy : public TapToUse {
           .shows = {vars.gem_cut, vars.gem_set}}});
     bar().declare(MultiUseItem{.item = kGem, .uses = {vars.gem_set, vars.gem_cut}});
     itemCloseUps().saveOpenFrameAs(vars.InerCount);
+    bar().declare(CountedItem{.item = 5, .count = vars.FiveCount, .lastUse = {vars.five_last}});
     itemWindows().add({{.items = {kWindowPebble},
                         .label = "f6",
                         .furnish =
@@ -120,6 +124,8 @@ class Toy : public TapToUse {
                                                 .solved = vars.lamps_solved,
                                                 .plays = jumpTo(2)}});
     furnish(view["setting"], ItemTarget{"", kGem, vars.gem_set, jumpTo(2)});
+    furnish(view["placeA"], ItemTarget{"", 5, vars.five_placed, jumpTo(2)});
+    furnish(view["placeB"], ItemTarget{"", 5, vars.five_last, jumpTo(2)});
     furnish(hub.closeUp(1), From{2}, OnFrame{2, [this, &hub] { furnishInnerHub(hub.closeUp(1)); }},
             PickUp{kGem, vars.gem_taken, "pt1", [&hub] {
                      hub.arrSpliceFun(1);
@@ -133,7 +139,8 @@ class Toy : public TapToUse {
                    {.count = 1,
                     .live = vars.innerSpots,
                     .openingDelay = 20ms,
-                    .placing = InPlaceCloseUps::Placing::Nested},
+                    .placing = InPlaceCloseUps::Placing::Nested,
+                    .hotArea = "w1"},
                    &button);
   }
 
@@ -466,10 +473,21 @@ TEST_F(FormsTest, HotspotsLeadFromRoomToRoomAndAnArrowMayWaitForItsFlags) {
   EXPECT_EQ(game().label(), "main");
 }
 
+TEST_F(FormsTest, ACountedItemsLastUseMayTakeItAsASingleItem) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [5], "FiveCount": 2})";
+  killAndReturn();
+  use(5, "view.placeA");
+  EXPECT_TRUE(holds(5));
+  EXPECT_EQ(number("FiveCount"), 1);
+  use(5, "view.placeB");
+  EXPECT_FALSE(holds(5)) << "its last place takes it whatever the count";
+  EXPECT_EQ(number("FiveCount"), 1);
+}
+
 TEST_F(FormsTest, AHubInsideACloseUpIsClosedByItsOwnButtonFirst) {
   tap("view.dor.d1");
   waitForInput();
-  tap("view.dor.m1.inner.d1");
+  tap("view.dor.m1.inner.m1.w1");
   waitForInput();
   EXPECT_EQ(clip("view.dor.m1.inner.m1").frame(), 2);
   EXPECT_TRUE(canTap("view.dor.m1.dd"));
@@ -486,13 +504,13 @@ TEST_F(FormsTest, AHubInsideACloseUpIsClosedByItsOwnButtonFirst) {
   EXPECT_FALSE(clip("view.dor.m1.dd").visible());
   EXPECT_TRUE(clip("view.Down_btn").visible());
 
-  tap("view.dor.m1.inner.d1");
+  tap("view.dor.m1.inner.m1.w1");
   waitForInput();
   background();
   killAndReturn();
   EXPECT_EQ(clip("view.dor.m1").frame(), 2) << "the close-up of the view opens again";
   EXPECT_EQ(clip("view.dor.m1.inner.m1").frame(), 1) << "the one inside it does not";
-  EXPECT_TRUE(canTap("view.dor.m1.inner.d1"));
+  EXPECT_TRUE(canTap("view.dor.m1.inner.m1.w1"));
 
   tap("view.Down_btn");
   waitForInput();
