@@ -26,12 +26,12 @@ GameTable allGames() {
           create<game2::Game2>,
           create<game3::Game3>,
           create<game4::Game4>,
-          create<game5::Game5>};
+          create<game5::Game5>,
+          create<game6::Game6>};
 }
 
 GameTable builtGames() {
   GameTable games = allGames();
-  games[6] = create<game6::Game6>;
   games[7] = create<game7::Game7>;
   games[8] = create<game8::Game8>;
   games[9] = create<game9::Game9>;
