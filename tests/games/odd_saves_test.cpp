@@ -7,6 +7,7 @@
 #include "games/Game3/MyVar3.h"
 #include "games/Game4/MyVar4.h"
 #include "games/Game6/MyVar6.h"
+#include "games/Game7/MyVar7.h"
 #include "games/Game8/MyVar8.h"
 #include "games/game_fixture.h"
 
@@ -104,7 +105,7 @@ TEST_P(OddSavesTest, NeitherThrowNorLeaveInputOffNorSpoilTheNextSave) {
   EXPECT_GT(resumed, kSaves / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 8));
+INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
 
 /// Or a save could hold it, or lack it, without the check noticing.
 TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
@@ -116,6 +117,7 @@ TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
   check(game3::MyVar3(), game3::Item::Count);
   check(game4::MyVar4(), game4::Item::Count);
   check(game6::MyVar6(), game6::Item::Count);
+  check(game7::MyVar7(), game7::Item::Count);
   check(game8::MyVar8(), game8::Item::Count);
 }
 
