@@ -45,6 +45,7 @@ TEST_F(Game7Test, TheParrotStillFliesAfterThePadlockWasLookedAt) {
   EXPECT_FALSE(clip("view.bird1").visible()) << "the padlock seen near hides the parrot";
   tap("view.lockZoom.btn");
   settle();
+  EXPECT_TRUE(canTap("view.lockZoom.click")) << "the padlock may be looked at again";
   ASSERT_TRUE(canTap("view.bird1"));
   tap("view.bird1");
   settle();
