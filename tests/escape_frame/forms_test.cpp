@@ -10,6 +10,7 @@ namespace nightlatch {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 
 constexpr int kGem = 1;
 /// The rest are pebbles, which only fill the bar.
@@ -19,6 +20,8 @@ constexpr int kPebble = 2;
 /// Its window gives another.
 constexpr int kWindowPebble = 3;
 constexpr int kGivenPebble = 4;
+/// Its window shares the frame of the first one's.
+constexpr int kOtherWindowPebble = 5;
 constexpr int kNewest = 3;
 constexpr int kMiddle = 4;
 constexpr int kOldest = 2;
@@ -35,6 +38,9 @@ struct ToyVars : GameRecord {
   SAVED_FLAGS(pebble_cracked, given_taken);
   SAVED_FLAGS(lamps_clue, lamps_solved);
   bool windows = false;
+  bool otherWindow = false;
+  /// The close-up of `spot` passes the player on from when this is set.
+  SAVED_FLAGS(passed_on);
   SAVED_COUNT(InerCount, 3);
   SAVED_FLAGS(gem_taken, tiles_solved, oneTap_solved, stepping_solved);
   /// The gem is cut in its close-up, and set in the room. Its slot shows both.
@@ -49,7 +55,13 @@ class Toy : public TapToUse {
                  {.library = NIGHTLATCH_TOY_DIR,
                   .store = "Toy",
                   .total = kItems,
-                  .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()}},
+                  .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()},
+                  .flight = {.zoom = {.zoomPoint = {450, 217},
+                                      .scale = 3,
+                                      .growing = 400ms,
+                                      .shrinking = 200ms},
+                             .endPoint = Point{40, 110},
+                             .toEndPoint = 200ms}},
                  std::make_unique<ToyVars>()) {
     // A way back to where it starts, which no player should be offered.
     navigation().addRooms({{.label = "main", .furnish = by(&Toy::furnishMain), .left = "main"}});
@@ -72,7 +84,17 @@ class Toy : public TapToUse {
                                                           .taken = vars.given_taken,
                                                           .gesture = Gesture::Click});
                             },
-                        .opened = vars.windows}});
+                        .opened = vars.windows},
+                       {.items = {kOtherWindowPebble},
+                        .label = "f6",
+                        .furnish = [](Clip& view) { view["pt1"].hide(); },
+                        .opened = vars.otherWindow}});
+    const Furnish bare = [](Clip&) {};
+    navigation().addCloseUps("main", {{.label = "f7",
+                                       .hotspot = "spot",
+                                       .furnish = bare,
+                                       .passOn = {.to = "f8", .once = &vars.passed_on}},
+                                      {.label = "f8", .furnish = bare}});
   }
 
  private:
@@ -164,7 +186,28 @@ class FormsTest : public testing::Test, public playtest::BakedArt, public playte
 
 TEST_F(FormsTest, AWayThatLeadsStraightBackIsNeitherShownNorFollowed) {
   EXPECT_FALSE(clip("Left_btn").visible());
-  EXPECT_TRUE(game().navigation().openWaysFrom("main").empty());
+  EXPECT_THAT(game().navigation().openWaysFrom("main"), ElementsAre(Field(&Way::to, "f7")))
+      << "only the close-up's hotspot";
+}
+
+TEST_F(FormsTest, ACloseUpPassesThePlayerOnOnceItsFlagIsSetToOneWithoutAHotspot) {
+  tap("view.spot");
+  waitForInput();
+  EXPECT_EQ(game().label(), "f7");
+  tap("Down_btn");
+  waitForInput();
+  EXPECT_EQ(game().label(), "main");
+
+  session().disk.files["Toy.json"] = R"({"lastFrame": 7, "passed_on": true})";
+  killAndReturn();
+  EXPECT_EQ(game().label(), "f8") << "a game resumed where it passes on goes on";
+  tap("Down_btn");
+  waitForInput();
+  EXPECT_EQ(game().label(), "main") << "left to the room of the close-up it was passed from";
+  EXPECT_THAT(game().navigation().openWaysFrom("main"), ElementsAre(Field(&Way::to, "f8")));
+  tap("view.spot");
+  waitForInput();
+  EXPECT_EQ(game().label(), "f8");
 }
 
 TEST_F(FormsTest, TilesExchangeOnlyWithThePartnersOfTheFirstChosen) {
@@ -410,6 +453,39 @@ TEST_F(FormsTest, AnItemWindowIsAFrameOfItsOwnThatLeadsBackWhereItWasOpened) {
   EXPECT_EQ(game().label(), "main");
   EXPECT_TRUE(game().bar().selected(kPebble)) << "the choice stays";
   EXPECT_EQ(game().overlays().top(), nullptr);
+}
+
+TEST_F(FormsTest, WindowsOfOneFrameEachShowAsThemselves) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3, 5]})";
+  killAndReturn();
+  for (int round = 0; round < 2; ++round) {
+    tap(bringIntoView(kOtherWindowPebble));
+    EXPECT_EQ(game().label(), "f6");
+    EXPECT_FALSE(clip("view.pt1").visible()) << "furnished as the window of its own slot";
+    tap("Close_btn");
+    EXPECT_EQ(game().label(), "main");
+    tap(bringIntoView(kWindowPebble));
+    EXPECT_EQ(game().label(), "f6");
+    EXPECT_TRUE(canTap("view.pt1"));
+    tap("Close_btn");
+    EXPECT_EQ(game().label(), "main");
+    EXPECT_EQ(game().overlays().top(), nullptr);
+  }
+}
+
+TEST_F(FormsTest, APickUpFliesOnToTheEndPointInItsOwnTime) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3]})";
+  killAndReturn();
+  tap(bringIntoView(kWindowPebble));
+  press("view.pt1");
+  release();
+  wait(650ms);  // 400 ms growing and 200 ms shrinking, then on
+  EXPECT_TRUE(inputLocked());
+  const double x = clip("called").x();
+  EXPECT_TRUE(x > 40 && x < 450) << x;
+  wait(200ms);
+  EXPECT_FALSE(inputLocked()) << "landed 200 ms after the zoom";
+  EXPECT_TRUE(holds(kGivenPebble));
 }
 
 TEST_F(FormsTest, LampsMustShowTheirPatternsInTurnEachFromADarkRow) {
