@@ -10,6 +10,7 @@ namespace nightlatch {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 
 constexpr int kGem = 1;
 /// The rest are pebbles, which only fill the bar.
@@ -19,6 +20,10 @@ constexpr int kPebble = 2;
 /// Its window gives another.
 constexpr int kWindowPebble = 3;
 constexpr int kGivenPebble = 4;
+/// Its window shares the frame of the first one's.
+constexpr int kOtherWindowPebble = 5;
+/// It comes in pieces.
+constexpr int kCountedPebble = 6;
 constexpr int kNewest = 3;
 constexpr int kMiddle = 4;
 constexpr int kOldest = 2;
@@ -34,10 +39,13 @@ struct ToyVars : GameRecord {
   SAVED_SPOTS(innerSpots, 1);
   SAVED_FLAGS(pebble_cracked, given_taken);
   SAVED_FLAGS(lamps_clue, lamps_solved);
-  /// Pebble 5 comes in pieces; its last place takes it as a single item.
-  SAVED_COUNT(FiveCount, 2);
-  SAVED_FLAGS(five_placed, five_last);
+  /// The last place of the counted pebble takes it as a single item.
+  SAVED_COUNT(PebbleCount, 2);
+  SAVED_FLAGS(pebble_placed, pebble_last);
   bool windows = false;
+  bool otherWindow = false;
+  /// The close-up of `spot` passes the player on from when this is set.
+  SAVED_FLAGS(passed_on);
   SAVED_COUNT(InerCount, 3);
   SAVED_FLAGS(gem_taken, tiles_solved, oneTap_solved, stepping_solved);
   /// The gem is cut in its close-up, and set in the room. Its slot shows both.
@@ -52,14 +60,20 @@ class Toy : public TapToUse {
                  {.library = NIGHTLATCH_TOY_DIR,
                   .store = "Toy",
                   .total = kItems,
-                  .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()}},
+                  .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()},
+                  .flight = {.zoom = {.zoomPoint = {450, 217},
+                                      .scale = 3,
+                                      .growing = 400ms,
+                                      .shrinking = 200ms},
+                             .endPoint = Point{40, 110},
+                             .toEndPoint = 200ms}},
                  std::make_unique<ToyVars>()) {
     // A way back to where it starts, which no player should be offered.
     navigation().addRooms({{.label = "main",
                             .furnish = by(&Toy::furnishMain),
                             .left = "main",
-                            .hotspots = {{"toF7", "f7"}}},
-                           {.label = "f7",
+                            .hotspots = {{"toRoom", "f9"}}},
+                           {.label = "f9",
                             .left = "main",
                             .leftNeeds = {vars.lamps_solved},
                             .hotspots = {{"door", "main"}}}});
@@ -74,7 +88,8 @@ class Toy : public TapToUse {
           .shows = {vars.gem_cut, vars.gem_set}}});
     bar().declare(MultiUseItem{.item = kGem, .uses = {vars.gem_set, vars.gem_cut}});
     itemCloseUps().saveOpenFrameAs(vars.InerCount);
-    bar().declare(CountedItem{.item = 5, .count = vars.FiveCount, .lastUse = {vars.five_last}});
+    bar().declare(CountedItem{
+        .item = kCountedPebble, .count = vars.PebbleCount, .lastUse = {vars.pebble_last}});
     itemWindows().add({{.items = {kWindowPebble},
                         .label = "f6",
                         .furnish =
@@ -83,7 +98,17 @@ class Toy : public TapToUse {
                                                           .taken = vars.given_taken,
                                                           .gesture = Gesture::Click});
                             },
-                        .opened = vars.windows}});
+                        .opened = vars.windows},
+                       {.items = {kOtherWindowPebble},
+                        .label = "f6",
+                        .furnish = [](Clip& view) { view["pt1"].hide(); },
+                        .opened = vars.otherWindow}});
+    const Furnish bare = [](Clip&) {};
+    navigation().addCloseUps("main", {{.label = "f7",
+                                       .hotspot = "spot",
+                                       .furnish = bare,
+                                       .passOn = {.to = "f8", .once = &vars.passed_on}},
+                                      {.label = "f8", .furnish = bare}});
   }
 
  private:
@@ -124,8 +149,8 @@ class Toy : public TapToUse {
                                                 .solved = vars.lamps_solved,
                                                 .plays = jumpTo(2)}});
     furnish(view["setting"], ItemTarget{"", kGem, vars.gem_set, jumpTo(2)});
-    furnish(view["placeA"], ItemTarget{"", 5, vars.five_placed, jumpTo(2)});
-    furnish(view["placeB"], ItemTarget{"", 5, vars.five_last, jumpTo(2)});
+    furnish(view["placeA"], ItemTarget{"", kCountedPebble, vars.pebble_placed, jumpTo(2)});
+    furnish(view["placeB"], ItemTarget{"", kCountedPebble, vars.pebble_last, jumpTo(2)});
     furnish(hub.closeUp(1), From{2}, OnFrame{2, [this, &hub] { furnishInnerHub(hub.closeUp(1)); }},
             PickUp{kGem, vars.gem_taken, "pt1", [&hub] {
                      hub.arrSpliceFun(1);
@@ -179,6 +204,27 @@ class FormsTest : public testing::Test, public playtest::BakedArt, public playte
 TEST_F(FormsTest, AWayThatLeadsStraightBackIsNeitherShownNorFollowed) {
   EXPECT_FALSE(clip("Left_btn").visible());
   for (const Way& way : game().navigation().openWaysFrom("main")) EXPECT_NE(way.to, "main");
+}
+
+TEST_F(FormsTest, ACloseUpPassesThePlayerOnOnceItsFlagIsSetToOneWithoutAHotspot) {
+  tap("view.spot");
+  waitForInput();
+  EXPECT_EQ(game().label(), "f7");
+  tap("Down_btn");
+  waitForInput();
+  EXPECT_EQ(game().label(), "main");
+
+  session().disk.files["Toy.json"] = R"({"lastFrame": 7, "passed_on": true})";
+  killAndReturn();
+  EXPECT_EQ(game().label(), "f8") << "a game resumed where it passes on goes on";
+  tap("Down_btn");
+  waitForInput();
+  EXPECT_EQ(game().label(), "main") << "left to the room of the close-up it was passed from";
+  EXPECT_TRUE(std::ranges::any_of(game().navigation().openWaysFrom("main"),
+                                  [](const Way& way) { return way.to == "f8"; }));
+  tap("view.spot");
+  waitForInput();
+  EXPECT_EQ(game().label(), "f8");
 }
 
 TEST_F(FormsTest, TilesExchangeOnlyWithThePartnersOfTheFirstChosen) {
@@ -426,6 +472,39 @@ TEST_F(FormsTest, AnItemWindowIsAFrameOfItsOwnThatLeadsBackWhereItWasOpened) {
   EXPECT_EQ(game().overlays().top(), nullptr);
 }
 
+TEST_F(FormsTest, WindowsOfOneFrameEachShowAsThemselves) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3, 5]})";
+  killAndReturn();
+  for (int round = 0; round < 2; ++round) {
+    tap(bringIntoView(kOtherWindowPebble));
+    EXPECT_EQ(game().label(), "f6");
+    EXPECT_FALSE(clip("view.pt1").visible()) << "furnished as the window of its own slot";
+    tap("Close_btn");
+    EXPECT_EQ(game().label(), "main");
+    tap(bringIntoView(kWindowPebble));
+    EXPECT_EQ(game().label(), "f6");
+    EXPECT_TRUE(canTap("view.pt1"));
+    tap("Close_btn");
+    EXPECT_EQ(game().label(), "main");
+    EXPECT_EQ(game().overlays().top(), nullptr);
+  }
+}
+
+TEST_F(FormsTest, APickUpFliesOnToTheEndPointInItsOwnTime) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3]})";
+  killAndReturn();
+  tap(bringIntoView(kWindowPebble));
+  press("view.pt1");
+  release();
+  wait(650ms);  // 400 ms growing and 200 ms shrinking, then on
+  EXPECT_TRUE(inputLocked());
+  const double x = clip("called").x();
+  EXPECT_TRUE(x > 40 && x < 450) << x;
+  wait(200ms);
+  EXPECT_FALSE(inputLocked()) << "landed 200 ms after the zoom";
+  EXPECT_TRUE(holds(kGivenPebble));
+}
+
 TEST_F(FormsTest, LampsMustShowTheirPatternsInTurnEachFromADarkRow) {
   const auto lit = [this] {
     std::string row;
@@ -456,17 +535,17 @@ TEST_F(FormsTest, LampsMustShowTheirPatternsInTurnEachFromADarkRow) {
 }
 
 TEST_F(FormsTest, HotspotsLeadFromRoomToRoomAndAnArrowMayWaitForItsFlags) {
-  tap("view.toF7");
+  tap("view.toRoom");
   waitForInput();
-  ASSERT_EQ(game().label(), "f7");
+  ASSERT_EQ(game().label(), "f9");
   EXPECT_FALSE(clip("Left_btn").visible()) << "the lamps are not lit yet";
   tap("view.door");
   waitForInput();
   EXPECT_EQ(game().label(), "main");
 
-  session().disk.files["Toy.json"] = R"({"lastFrame": 6, "lamps_solved": true})";
+  session().disk.files["Toy.json"] = R"({"lastFrame": 9, "lamps_solved": true})";
   killAndReturn();
-  ASSERT_EQ(game().label(), "f7");
+  ASSERT_EQ(game().label(), "f9");
   EXPECT_TRUE(canTap("Left_btn"));
   tap("Left_btn");
   waitForInput();
@@ -474,14 +553,14 @@ TEST_F(FormsTest, HotspotsLeadFromRoomToRoomAndAnArrowMayWaitForItsFlags) {
 }
 
 TEST_F(FormsTest, ACountedItemsLastUseMayTakeItAsASingleItem) {
-  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [5], "FiveCount": 2})";
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [6], "PebbleCount": 2})";
   killAndReturn();
-  use(5, "view.placeA");
-  EXPECT_TRUE(holds(5));
-  EXPECT_EQ(number("FiveCount"), 1);
-  use(5, "view.placeB");
-  EXPECT_FALSE(holds(5)) << "its last place takes it whatever the count";
-  EXPECT_EQ(number("FiveCount"), 1);
+  use(kCountedPebble, "view.placeA");
+  EXPECT_TRUE(holds(kCountedPebble));
+  EXPECT_EQ(number("PebbleCount"), 1);
+  use(kCountedPebble, "view.placeB");
+  EXPECT_FALSE(holds(kCountedPebble)) << "its last place takes it whatever the count";
+  EXPECT_EQ(number("PebbleCount"), 1);
 }
 
 TEST_F(FormsTest, AHubInsideACloseUpIsClosedByItsOwnButtonFirst) {

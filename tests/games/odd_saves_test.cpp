@@ -8,6 +8,7 @@
 #include "games/Game4/MyVar4.h"
 #include "games/Game5/MyVar5.h"
 #include "games/Game6/MyVar6.h"
+#include "games/Game7/MyVar7.h"
 #include "games/Game8/MyVar8.h"
 #include "games/Game9/MyVar9.h"
 #include "games/game_fixture.h"
@@ -106,7 +107,7 @@ TEST_P(OddSavesTest, NeitherThrowNorLeaveInputOffNorSpoilTheNextSave) {
   EXPECT_GT(resumed, kSaves / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 8));
+INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
 
 /// Or a save could hold it, or lack it, without the check noticing.
 TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
@@ -119,6 +120,7 @@ TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
   check(game4::MyVar4(), game4::Item::Count);
   check(game5::MyVar5(), game5::Item::Count);
   check(game6::MyVar6(), game6::Item::Count);
+  check(game7::MyVar7(), game7::Item::Count);
   check(game8::MyVar8(), game8::Item::Count);
   check(game9::MyVar9(), game9::Item::Count);
 }

@@ -34,7 +34,9 @@ GameBase& Player::game() {
 
 bool Player::inPlay() {
   GameBase* hosted = session_.hostedGame();
-  return hosted != nullptr && hosted->navigation().isView(hosted->frame());
+  // An item window is a frame of play too, though no view.
+  return hosted != nullptr && (hosted->navigation().isView(hosted->frame()) ||
+                               hosted->itemWindows().isWindow(hosted->label()));
 }
 
 Clip* Player::find(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "escape_frame/inventory/item_windows.h"
 
+#include <algorithm>
+
 #include "escape_frame/game_base.h"
 
 namespace nightlatch {
@@ -11,10 +13,9 @@ constexpr const char* kCloser = "Close_btn";
 
 void ItemWindows::add(std::initializer_list<ItemWindow> windows) {
   for (const ItemWindow& window : windows) {
-    // Windows of one frame, opened by different slots, share the first one's furnishing.
     const bool first = !isWindow(window.label);
-    const ItemWindow& added = windows_.emplace_back(window);
-    if (first) game_.onFrame(added.label, [this, &added] { show(added); });
+    windows_.push_back(window);
+    if (first) game_.onFrame(window.label, [this, label = window.label] { show(shownOn(label)); });
   }
 }
 
@@ -29,11 +30,17 @@ bool ItemWindows::openFor(int item) {
   for (const ItemWindow& window : windows_) {
     if (std::ranges::count(window.items, item) == 0 || anySet(window.unless)) continue;
     window.opened = true;
+    opening_ = &window;
     *returnFrame_ = game_.frame();
     game_.gotoAndStop(window.label);
     return true;
   }
   return false;
+}
+
+const ItemWindow& ItemWindows::shownOn(std::string_view label) const {
+  if (opening_ != nullptr && opening_->label == label) return *opening_;
+  return *std::ranges::find(windows_, label, &ItemWindow::label);
 }
 
 void ItemWindows::show(const ItemWindow& window) {
@@ -51,6 +58,7 @@ void ItemWindows::show(const ItemWindow& window) {
 void ItemWindows::close(const ItemWindow& window) {
   game_.overlays().closed(game_[kCloser]);
   window.opened = false;
+  opening_ = nullptr;
   if (window.closed) window.closed();
   game_.gotoAndStop(*returnFrame_);
 }

@@ -23,8 +23,8 @@ struct ItemWindow {
   Action closed;
 };
 
-/// The item windows of a game. While one is open, no other opens. Windows on the same frame open
-/// by different rules, and are shown, furnished and closed as the first of them.
+/// The item windows of a game. While one is open, no other opens. Several windows may share a
+/// frame, each opened by slots and rules of its own: the frame shows the one that was opened.
 class ItemWindows {
  public:
   explicit ItemWindows(GameBase& game) : game_(game) {}
@@ -37,12 +37,15 @@ class ItemWindows {
   bool openFor(int item);
 
  private:
+  /// The window opened onto the frame; else the first of the frame, as when it is shown otherwise.
+  const ItemWindow& shownOn(std::string_view label) const;
   void show(const ItemWindow& window);
   void close(const ItemWindow& window);
 
   GameBase& game_;
-  // A deque, since the frame scripts hold on to the windows as they are added.
+  // A deque, so that the windows stay where they are as more are added.
   std::deque<ItemWindow> windows_;
+  const ItemWindow* opening_ = nullptr;
   int ownReturnFrame_ = 0;
   int* returnFrame_ = &ownReturnFrame_;
 };

@@ -18,7 +18,6 @@ class Game7 : public TapToUse {
   void addLanding();
   void addHut();
   void addWindows();
-  void declareItems();
 
   void furnishLanding(Clip& view);
   void furnishBird(Clip& view);

@@ -17,10 +17,7 @@ struct Item {
 /// River Landing's progress. `_taken` says an item was taken, `_hit` that it was used; a piece of a
 /// counted item has its own flag, and each socket its own `_hit`.
 struct MyVar7 : GameRecord {
-  MyVar7() : GameRecord(Item::Count) {
-    declareHandlePlaceholders();
-    declare("cframe", cframe, {0, 40});
-  }
+  MyVar7();
 
   /// The window open now, of any slot but the two shapes'. Never saved.
   bool windows = false;
@@ -70,6 +67,9 @@ struct MyVar7 : GameRecord {
   SAVED_FLAGS(puzzle1, puzzle2);
   /// The shapes on the board: the first, the second, and any.
   SAVED_FLAGS(sym1, sym2, one);
+
+ private:
+  void declareItems();
 };
 
 }  // namespace nightlatch::game7

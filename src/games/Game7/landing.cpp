@@ -239,23 +239,27 @@ void Game7::furnishLockZoom(Clip& view) {
     for (const char* spot : {"mv2", "mv4", "mv3"}) view[spot].show();
     view["bird1"].setVisible(vars.apple_hit && !vars.birdrr);
   };
-  zoom["click"].arm(Gesture::Click, [this, &view, &zoom, shut] {
-    vars.click1 = true;
-    zoom.gotoAndStop(2);
-    for (const char* spot : {"mv2", "mv4", "mv3", "bird1"}) view[spot].hide();
-    overlays().open({.kind = Overlay::Kind::CloseUp,
-                     .shownBy = &zoom["btn"],
-                     .closer = "view.lockZoom.btn",
-                     .close = shut});
-    zoom["btn"].arm(Gesture::Click, shut);
-    zoom["lock"].arm(Gesture::Click, [this, &view, &zoom] {
-      if (!bar().selected(Item::Key)) return;
-      vars.key_hit = true;
-      spend(Item::Key);
-      overlays().closed(zoom["btn"]);
-      for (const char* spot : {"mv2", "mv4", "mv3"}) view[spot].show();
-      view["bird1"].setVisible(vars.apple_hit && !vars.birdrr);
-      perform(zoom, kTurning);
+  // Closed, the padlock may be looked at again, as often as the player likes.
+  zoom.onFrame(1, [this, &view, &zoom, shut] {
+    if (vars.key_hit) return;
+    zoom["click"].arm(Gesture::Click, [this, &view, &zoom, shut] {
+      vars.click1 = true;
+      zoom.gotoAndStop(2);
+      for (const char* spot : {"mv2", "mv4", "mv3", "bird1"}) view[spot].hide();
+      overlays().open({.kind = Overlay::Kind::CloseUp,
+                       .shownBy = &zoom["btn"],
+                       .closer = "view.lockZoom.btn",
+                       .close = shut});
+      zoom["btn"].arm(Gesture::Click, shut);
+      zoom["lock"].arm(Gesture::Click, [this, &view, &zoom] {
+        if (!bar().selected(Item::Key)) return;
+        vars.key_hit = true;
+        spend(Item::Key);
+        overlays().closed(zoom["btn"]);
+        for (const char* spot : {"mv2", "mv4", "mv3"}) view[spot].show();
+        view["bird1"].setVisible(vars.apple_hit && !vars.birdrr);
+        perform(zoom, kTurning);
+      });
     });
   });
 }

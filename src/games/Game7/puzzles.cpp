@@ -310,10 +310,10 @@ class CycleBoard {
       return;
     }
     if (number != partnerOf(first_)) {
-      // Dropped a moment later, unless another choice has been made meanwhile.
+      // Dropped a moment later, unless it has found its partner meanwhile.
       const int refused = first_;
       tile(refused).after(50ms, [this, refused] {
-        if (first_ == refused) drop();
+        if (first_ == refused && !busy_) drop();
       });
       return;
     }

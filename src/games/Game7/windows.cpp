@@ -50,10 +50,11 @@ void Game7::addWindows() {
     {{Item::Net1},    "f8",  net,                        vars.windows, open, closed},
     {{Item::Thread1}, "f14", spool,                      vars.windows, open, closed},
     {{Item::Paper1},  "f18", totemClue,                  vars.windows, open, closed},
-    // The first shape is laid on the board as the board's window opens from its slot.
+    // The first shape is laid on the board as the board's window opens from its slot; the board's
+    // own slot opens it to lay the second.
     {{Item::Fshape, Item::Sshape}, "f19", by(&Game7::furnishBoard), vars.win19,
      {vars.sym1, vars.sym2, vars.windows}, closed},
-    {{Item::Board},   "f19", nothing,                    vars.windows, open, closed},
+    {{Item::Board},   "f19", by(&Game7::furnishBoard),   vars.windows, open, closed},
     {{Item::Axe},     "f20", axe,                        vars.windows, open, closed},
     {{Item::Drum},    "f22", by(&Game7::furnishDrum),    vars.windows, open, closed},
     {{Item::Paper},   "f23", stoneClue,                  vars.windows, open, closed},

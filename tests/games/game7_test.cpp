@@ -1,0 +1,193 @@
+#include "games/Game7/MyVar7.h"
+#include "games/game_fixture.h"
+
+namespace nightlatch {
+namespace {
+
+using game7::Item;
+
+class Game7Test : public GameFixture<7> {
+ public:
+  Clip& slot(int item) { return clip(numbered("pannals.window.content.md", item)); }
+  /// Taps straight away, without the breath a player takes between taps.
+  void tapAtOnce(const std::string& path) { tapAt(clip(path).stageBounds().centre()); }
+};
+
+TEST_F(Game7Test, StoreHasItsKeys) {
+  const Words keys = words(
+      "lastFrame timeCnt gameStatus bgSndObj gid cleartimer dummymovieclip min sec ksk timerunss "
+      "subSoundObj score anothermov ans pFrame gesec arr array DiamondCount AntCount LegCount "
+      "RedCount cframe diamond1 diamond2 shape3 shape4 shape5 leg1 leg2 ant1 ant2 red1 red2 red3 "
+      "obj12Num obj34Num win19 clueknow numknow apple_taken key_taken thread_taken drum_taken "
+      "key1_taken axe_taken box_taken star_taken net_taken paper_taken towal_taken wstick_taken "
+      "key3_taken doll_taken fshape_taken thread1_taken sstick_taken knife_taken gkey_taken "
+      "sshape_taken paper1_taken bstick_taken woodstick_taken cutter_taken lstick_taken "
+      "paper3_taken net1_taken koki_taken axe1_taken koki1_taken book_taken birdrr shape1_hit "
+      "shape2_hit shape3_hit shape4_hit shape5_hit shape_hit bun_hit bun1_hit knife_hit gkey_hit "
+      "key2_hit apple_hit key_hit thread_hit red_hit red1_hit red2_hit red3_hit ant_hit ant1_hit "
+      "ant2_hit leg_hit leg1_hit leg2_hit star_hit stick_hit knife1_hit knife2_hit hand_hit "
+      "doll_hit towal_hit bstick_hit key3_hit cutter_hit net_hit koki_hit lock_hit woods_hit "
+      "axe1_hit wwstick_hit diamond_hit diamond1_hit diamond2_hit wondow click1 click2 click3 "
+      "click4 click5 click6 click7 click8 click9 click10 click11 click12 click13 click14 click18 "
+      "birdreach lionreach num2323 hand l8 bird3 num36 puzzle countclick num69 birdclick num68 "
+      "jadi colorknow puzzle1 puzzle2 sym1 sym2 one");
+  ASSERT_EQ(keys.size(), 151U);
+  play("at main");
+  EXPECT_EQ(saveFile(), "fennimorrow.json");
+  EXPECT_THAT(savedKeys(), testing::UnorderedElementsAreArray(keys));
+}
+
+// The landing.
+
+TEST_F(Game7Test, TheParrotStillFliesAfterThePadlockWasLookedAt) {
+  playThrough("apple_hit");
+  play("at main \n tap view.lockZoom.click");
+  EXPECT_FALSE(clip("view.bird1").visible()) << "the padlock seen near hides the parrot";
+  tap("view.lockZoom.btn");
+  settle();
+  EXPECT_TRUE(canTap("view.lockZoom.click")) << "the padlock may be looked at again";
+  ASSERT_TRUE(canTap("view.bird1"));
+  tap("view.bird1");
+  settle();
+  EXPECT_TRUE(flag("birdreach"));
+  EXPECT_TRUE(canTap("view.bird1.b1.key"));
+}
+
+TEST_F(Game7Test, TheKeyMayOpenTheChainBeforeTheDrumIsOffTheBoat) {
+  playThrough("key_taken");
+  play("at main \n tap view.lockZoom.click \n use key on view.lockZoom.lock");
+  settle();
+  EXPECT_TRUE(flag("key_hit") && !flag("drum_taken"));
+  EXPECT_TRUE(isSo("view.boat@1"));
+  playThrough("drum_taken");
+  settle();
+  EXPECT_TRUE(canTap("view.boat.boat2.bb")) << "the boat is ready once it shows";
+  playThrough("lionreach");
+  EXPECT_TRUE(canTap("Right_btn"));
+}
+
+TEST_F(Game7Test, TheBarStartsOnItsFirstPage) {
+  playThrough("lionreach");
+  Clip& content = clip("pannals.window.content");
+  EXPECT_EQ(content.y(), 20);
+  tap("pannals.Down_Arr");
+  settle();
+  EXPECT_EQ(content.y(), 20) << "nothing lies before the first page";
+  tap("pannals.Up_Arr");
+  settle();
+  EXPECT_EQ(content.y(), 20 - 347);
+  tap("pannals.Down_Arr");
+  settle();
+  tap("pannals.Down_Arr");
+  settle();
+  EXPECT_EQ(content.y(), 20);
+}
+
+// The shape board.
+
+TEST_F(Game7Test, AGameSavedWithTheShapeBoardOpenGivesTheBoardAndTheDialsStillOpen) {
+  playUpTo("obj34Num");
+  play("select moon \n wait one");
+  ASSERT_EQ(game().label(), "f19");
+  background();
+  const Json save = saved();
+  ASSERT_TRUE(save["win19"] == true && save["obj34Num"] == false);
+  ASSERT_EQ(returnWith(save), playtest::Entry::Continued);
+  EXPECT_FALSE(flag("win19"));
+  EXPECT_TRUE(flag("obj34Num"));
+  ASSERT_FALSE(game().record().array.empty());
+  EXPECT_EQ(game().record().array.front(), Item::Board);
+  EXPECT_TRUE(slot(Item::Board)["m19"].visible());
+  EXPECT_FALSE(slot(Item::Board)["m22"].visible());
+  playThrough("l8");
+  EXPECT_TRUE(isSo("has:gem|!diamond1"));
+}
+
+// Moves that outlive their view.
+
+TEST_F(Game7Test, ACycleLeftHalfWayTouchesNothingOfTheNextShowing) {
+  playUpTo("puzzle");
+  tap("view.board.r1");
+  tap("Down_btn");
+  play("at f10");
+  wait(1s);
+  for (const auto& [tile, picture] : {std::pair{"m19", 7}, {"m3", 10}, {"m5", 1}, {"m1", 12}}) {
+    EXPECT_EQ(clip(std::string("view.board.") + tile).frame(), picture) << tile;
+  }
+  tap("view.board.r1");
+  settle();
+  EXPECT_TRUE(isSo("view.board.m3@7 view.board.m5@10 view.board.m1@1 view.board.m19@12"));
+}
+
+TEST_F(Game7Test, ARefusedChoiceIsNotDroppedFromTheExchangeBegunMeanwhile) {
+  playUpTo("puzzle");
+  tap("view.board.m5");
+  tapAtOnce("view.board.m7");
+  tapAtOnce("view.board.m6");
+  wait(100ms);
+  EXPECT_TRUE(clip("view.board.m5").glow().has_value()) << "both tiles glow while they exchange";
+  settle();
+  EXPECT_TRUE(isSo("view.board.m5@7 view.board.m6@1"));
+  EXPECT_FALSE(clip("view.board.m5").glow() || clip("view.board.m6").glow());
+}
+
+TEST_F(Game7Test, AnExchangeOnTheDrumEndsWithItsWindow) {
+  playUpTo("puzzle2");
+  const auto exchange = [this] {
+    for (const char* path : {"view.drum.m2", "view.drum.m4", "view.drum.a1"}) tap(path);
+  };
+  exchange();
+  tap("Close_btn");
+  play("at item drum");
+  wait(1s);
+  EXPECT_TRUE(isSo("view.drum.m2@2 view.drum.m4@5"));
+  exchange();
+  settle();
+  EXPECT_TRUE(isSo("view.drum.m2@5 view.drum.m4@2"));
+}
+
+TEST_F(Game7Test, ATotemButtonLeftLitIsDarkOnTheNextShowing) {
+  playUpTo("countclick");
+  tap("view.lock.d2");
+  ASSERT_TRUE(clip("view.lock.d2").glow().has_value());
+  tap("Down_btn");
+  play("at f9");
+  wait(300ms);
+  EXPECT_FALSE(clip("view.lock.d2").glow().has_value());
+  play("in view.lock \n tap d2*2 d4*4 d3*3 d1");
+  settle();
+  EXPECT_TRUE(flag("countclick"));
+}
+
+// The end.
+
+TEST_F(Game7Test, AGameSavedAsTheDoorBreaksStillEnds) {
+  playUpTo("end");
+  use(Item::Axe1, "view.door.ss");
+  wait(200ms);
+  ASSERT_TRUE(flag("axe1_hit") && !onFinalPage());
+  background();
+  const Json save = saved();
+  ASSERT_TRUE(save["axe1_hit"] == true);
+  ASSERT_EQ(returnWith(save), playtest::Entry::Continued);
+  EXPECT_FALSE(holds(Item::Axe1));
+  waitUntil([this] { return onFinalPage(); }, "the final page");
+}
+
+TEST_F(Game7Test, PlayingAgainStartsOnTheLandingWithWorkingSlots) {
+  playToEnd();
+  for (const char* button : {"again_btn", "play_btn", "next_btns"}) tap(button);
+  EXPECT_EQ(game().label(), "main");
+  EXPECT_TRUE(game().record().array.empty());
+  playThrough("apple_hit");
+  EXPECT_FALSE(holds(Item::Apple));
+  ASSERT_TRUE(holds(Item::Thread));
+  tap(numbered("pannals.window.content.md", Item::Thread));
+  EXPECT_TRUE(game().bar().selected(Item::Thread));
+  tap("view.wood");
+  settle();
+  EXPECT_TRUE(flag("thread_hit") && !holds(Item::Thread));
+}
+
+}  // namespace
+}  // namespace nightlatch
