@@ -44,12 +44,15 @@ class OddSavesTest : public testing::TestWithParam<int>,
     }
   }
 
-  /// Any flags, any items and any view; now and then with a close-up open.
+  /// Any flags, any items and any view; now and then with a close-up open. Flags that the store
+  /// holds as 0 and 1 are flags here too.
   Json oddSave() {
     Json save = fresh_;
     const int tenths = below(11);
-    for (Json& value : save) {
-      if (value.is_boolean()) value = below(10) < tenths;
+    for (auto& [key, value] : save.items()) {
+      if (!value.is_boolean() && !game().record().savesFlag(key)) continue;
+      const bool set = below(10) < tenths;
+      value = value.is_boolean() ? Json(set) : Json(set ? 1 : 0);
     }
     for (int item = 1, last = below(slots_ + 1); item <= last; ++item) {
       if (below(10) < tenths) save["array"].push_back(item);
@@ -106,7 +109,7 @@ TEST_P(OddSavesTest, NeitherThrowNorLeaveInputOffNorSpoilTheNextSave) {
   EXPECT_GT(resumed, kSaves / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 8));
+INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 8, 9));
 
 /// Or a save could hold it, or lack it, without the check noticing.
 TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
