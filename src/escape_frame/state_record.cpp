@@ -13,6 +13,7 @@ struct StateRecord::Field {
   std::function<bool(const Json&)> accepts;
   std::function<void(const Json&)> load;
   Json start;
+  bool flag = false;
 };
 
 namespace {
@@ -92,6 +93,11 @@ std::optional<int> StateRecord::number(std::string_view key) const {
   return value.get<int>();
 }
 
+bool StateRecord::savesFlag(std::string_view key) const {
+  const auto field = std::ranges::find(fields_, key, &Field::key);
+  return field != fields_.end() && field->flag;
+}
+
 StateRecord::Declared StateRecord::declareFlags(
     std::string_view keys, std::initializer_list<std::reference_wrapper<bool>> flags) {
   std::istringstream names{std::string(keys)};
@@ -101,7 +107,7 @@ StateRecord::Declared StateRecord::declareFlags(
     flag = false;
     fields_.push_back({key, [&flag] { return Json(flag); },
                        [](const Json& value) { return value.is_boolean(); },
-                       [&flag](const Json& value) { flag = value.get<bool>(); }, false});
+                       [&flag](const Json& value) { flag = value.get<bool>(); }, false, true});
   }
   return {};
 }
@@ -117,7 +123,7 @@ StateRecord::Declared StateRecord::declareFlagsAsNumbers(
                        [](const Json& value) {
                          return isWholeWithin(value, {0, 1});
                        },
-                       [&flag](const Json& value) { flag = value.get<int>() == 1; }, 0});
+                       [&flag](const Json& value) { flag = value.get<int>() == 1; }, 0, true});
   }
   return {};
 }

@@ -70,6 +70,8 @@ class StateRecord {
 
   /// A flag (0 or 1) or number by its key, for tools that follow a game. None for any other key.
   std::optional<int> number(std::string_view key) const;
+  /// Whether the key saves a flag, as true and false or as 0 and 1.
+  bool savesFlag(std::string_view key) const;
 
   // A field's value when it is declared is its new-game value; flags start false.
 

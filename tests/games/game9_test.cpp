@@ -18,17 +18,27 @@ class Game9Test : public GameFixture<9> {
 
 class BallLockTest : public Game9Test, public testing::WithParamInterface<std::vector<int>> {};
 
-/// The taps of each dial; the last set is wrong.
+/// The frames each dial is turned to; the last set is wrong. The lock is judged at every tap, so a
+/// dial that passes an accepted frame on its way to its other one would open the lock early were
+/// it the last turned. Dial 3 has one accepted frame: it goes last.
 TEST_P(BallLockTest, OpensByEitherFrameOfEachHeight) {
-  const std::vector<int>& taps = GetParam();
+  const std::vector<int>& frames = GetParam();
   resumeWith(R"({"lastFrame": 19, "array": [18], "sheet_taken": true, "click8": true})");
-  for (int dial = 1; dial <= 5; ++dial) tap(numbered("view.lock.d", dial), taps[dial - 1]);
-  EXPECT_EQ(flag("ballmove"), taps[4] != 3);
+  for (const int dial : {1, 2, 4, 5}) {
+    const std::string path = numbered("view.lock.d", dial);
+    tap(path, frames[dial - 1] - 1);
+    EXPECT_EQ(clip(path).frame(), frames[dial - 1]);
+  }
+  EXPECT_FALSE(flag("ballmove")) << "the lock opened before its third dial was turned";
+  tap("view.lock.d3", frames[2] - 1);
+  EXPECT_EQ(flag("ballmove"), frames[4] != 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BallLockTest,
-                         testing::Values(std::vector<int>{5, 3, 6, 2, 4},
-                                         std::vector<int>{5, 3, 6, 2, 3}));
+                         testing::Values(std::vector<int>{6, 4, 7, 3, 5},
+                                         std::vector<int>{8, 10, 7, 11, 9},
+                                         std::vector<int>{8, 4, 7, 3, 9},
+                                         std::vector<int>{6, 4, 7, 3, 4}));
 
 TEST_F(Game9Test, ASaveDuringTheDragOfAWheelKeepsThePiece) {
   resumeWith(R"({"lastFrame": 4, "array": [2], "WheelCount": 1, "wheel1": 1})");

@@ -45,12 +45,15 @@ class OddSavesTest : public testing::TestWithParam<int>,
     }
   }
 
-  /// Any flags, any items and any view; now and then with a close-up open.
+  /// Any flags, any items and any view; now and then with a close-up open. Flags that the store
+  /// holds as 0 and 1 are flags here too.
   Json oddSave() {
     Json save = fresh_;
     const int tenths = below(11);
-    for (Json& value : save) {
-      if (value.is_boolean()) value = below(10) < tenths;
+    for (auto& [key, value] : save.items()) {
+      if (!value.is_boolean() && !game().record().savesFlag(key)) continue;
+      const bool set = below(10) < tenths;
+      value = value.is_boolean() ? Json(set) : Json(set ? 1 : 0);
     }
     for (int item = 1, last = below(slots_ + 1); item <= last; ++item) {
       if (below(10) < tenths) save["array"].push_back(item);
@@ -66,6 +69,23 @@ class OddSavesTest : public testing::TestWithParam<int>,
     restart();
     return enterGame(*this);
   }
+
+  /// Plays on from the save if it resumes, and then resumes what that play leaves.
+  void playOn(const Json& save) {
+    if (returnWith(save) != Entry::Continued) return;
+    ++resumed_;
+    ASSERT_NO_THROW(touchAround());
+    if (!inPlay()) return;
+    background();
+    restart();
+    ASSERT_EQ(enterGame(*this), Entry::Continued);
+  }
+  /// Until the game ends or a while has passed, and then until input is taken.
+  void touchAround() {
+    for (int touch = 0; touch < kTouches && inPlay(); ++touch) touchAnything();
+    waitForInput();
+  }
+  int resumed() const { return resumed_; }
 
   void touchAnything() {
     std::vector<Point> targets;
@@ -88,26 +108,20 @@ class OddSavesTest : public testing::TestWithParam<int>,
   Json fresh_;
   int slots_ = 0;
   std::vector<int> views_;
+  int resumed_ = 0;
 };
 
 TEST_P(OddSavesTest, NeitherThrowNorLeaveInputOffNorSpoilTheNextSave) {
-  int resumed = 0;
   for (int round = 0; round < kSaves; ++round) {
     const Json save = oddSave();
     SCOPED_TRACE(save.dump());
-    if (returnWith(save) != Entry::Continued) continue;
-    ++resumed;
-    for (int touch = 0; touch < kTouches && inPlay(); ++touch) ASSERT_NO_THROW(touchAnything());
-    ASSERT_NO_THROW(waitForInput());
-    if (!inPlay()) continue;
-    background();
-    restart();
-    ASSERT_EQ(enterGame(*this), Entry::Continued);
+    playOn(save);
+    if (HasFatalFailure()) return;
   }
-  EXPECT_GT(resumed, kSaves / 4);
+  EXPECT_GT(resumed(), kSaves / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
+INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9));
 
 /// Or a save could hold it, or lack it, without the check noticing.
 TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
