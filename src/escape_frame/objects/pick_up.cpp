@@ -22,4 +22,12 @@ void PickUp::install(ViewObject& object) const {
   if (plays.restAt != 0) object.await(taken, plays, {});
 }
 
+PickUp pickUpOnClick(int item, bool& taken, std::string piece, Action then) {
+  return {.item = item,
+          .taken = taken,
+          .piece = std::move(piece),
+          .then = std::move(then),
+          .gesture = Gesture::Click};
+}
+
 }  // namespace nightlatch

@@ -21,4 +21,7 @@ struct PickUp {
   void install(ViewObject& object) const;
 };
 
+/// A pick-up that gives its item on a click.
+PickUp pickUpOnClick(int item, bool& taken, std::string piece = {}, Action then = {});
+
 }  // namespace nightlatch

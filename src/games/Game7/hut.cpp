@@ -5,18 +5,6 @@
 #include "games/Game7/puzzles.h"
 
 namespace nightlatch::game7 {
-namespace {
-
-PickUp clicked(int item, bool& taken, std::string piece = {}, Action then = {}) {
-  return {.item = item,
-          .taken = taken,
-          .piece = std::move(piece),
-          .then = std::move(then),
-          .gesture = Gesture::Click};
-}
-
-}  // namespace
-
 void Game7::addHut() {
   const auto backInTheHut = [this] { afterLockedDelay(200ms, [this] { gotoAndStop("f1"); }); };
   const DialLock shapeDials{.answer = {3, 2, 1, 2, 1, 4, 2, 1},
@@ -70,28 +58,29 @@ void Game7::addHut() {
                                           .pause = 0ms,
                                           .then = [this] { bar().remove(Item::Paper3); }}},
               PickUp{.item = Item::Leg, .taken = vars.leg2, .piece = "leg_2"});
-  const Furnish antNest = holding("set", ants, clicked(Item::Paper3, vars.paper3_taken, "paper3"));
+  const Furnish antNest =
+      holding("set", ants, pickUpOnClick(Item::Paper3, vars.paper3_taken, "paper3"));
   const Furnish gate = holding("lock", ItemTarget{"ss", Item::Gkey, vars.gkey_hit, jumpTo(2)},
-                               clicked(Item::Sshape, vars.sshape_taken, "sshape"));
-  const Furnish shelf = holding("shelf", clicked(Item::Paper1, vars.paper1_taken, "paper1"));
+                               pickUpOnClick(Item::Sshape, vars.sshape_taken, "sshape"));
+  const Furnish shelf = holding("shelf", pickUpOnClick(Item::Paper1, vars.paper1_taken, "paper1"));
   const Furnish exit = [this](Clip& view) {
     vars.jadi = true;
     furnish(view["door"], ItemTarget{"ss", Item::Axe1, vars.axe1_hit, {2, 97, 98}}, GameEnd{});
   };
   const Furnish mirror =
-      holding("lock", mirrorDials, clicked(Item::Knife, vars.knife_taken, "knife"),
-              clicked(Item::Thread1, vars.thread1_taken, "thread1"),
-              clicked(Item::Fshape, vars.fshape_taken, "fshape"));
+      holding("lock", mirrorDials, pickUpOnClick(Item::Knife, vars.knife_taken, "knife"),
+              pickUpOnClick(Item::Thread1, vars.thread1_taken, "thread1"),
+              pickUpOnClick(Item::Fshape, vars.fshape_taken, "fshape"));
   const Furnish hive = holding("hive", ItemTarget{"ss", Item::Bstick, vars.bstick_hit, {2, 30, 31}},
-                               clicked(Item::Doll, vars.doll_taken, "doll"));
+                               pickUpOnClick(Item::Doll, vars.doll_taken, "doll"));
   const Furnish keyhole =
       holding("hole", ItemTarget{"ss", Item::Key3, vars.key3_hit, playsFreely(2, 3)},
               OnFrame{3, [this] { afterLockedDelay(20ms, [this] { gotoAndStop("f1"); }); }});
   const Furnish post = [this](Clip&) { vars.clueknow = true; };
   const Furnish shrine = holding("shrine", ItemTarget{"ss", Item::Doll, vars.doll_hit, jumpTo(2)},
-                                 clicked(Item::Wstick, vars.wstick_taken, "wstick"));
+                                 pickUpOnClick(Item::Wstick, vars.wstick_taken, "wstick"));
   const Furnish coconut = holding("nut", ItemTarget{"ss", Item::Knife, vars.knife_hit, {2, 44, 45}},
-                                  clicked(Item::Key3, vars.key3_taken, "key3"));
+                                  pickUpOnClick(Item::Key3, vars.key3_taken, "key3"));
   const Furnish basin =
       holding("glass", ItemTarget{"ss", Item::Towel, vars.towal_hit, playsFreely(2, 5)});
 
@@ -121,20 +110,20 @@ void Game7::addHut() {
 
 void Game7::furnishHut(Clip& view) {
   vars.birdrr = true;
-  furnish(view["towal"], clicked(Item::Towel, vars.towal_taken));
-  furnish(view["bstick"], clicked(Item::Bstick, vars.bstick_taken));
-  furnish(view["woodstick"], clicked(Item::Woodstick, vars.woodstick_taken));
-  furnish(view["koki"], clicked(Item::Koki, vars.koki_taken));
+  furnish(view["towal"], pickUpOnClick(Item::Towel, vars.towal_taken));
+  furnish(view["bstick"], pickUpOnClick(Item::Bstick, vars.bstick_taken));
+  furnish(view["woodstick"], pickUpOnClick(Item::Woodstick, vars.woodstick_taken));
+  furnish(view["koki"], pickUpOnClick(Item::Koki, vars.koki_taken));
   furnish(view["diamondReveal"], StateClip{{vars.l8, 3}}, From{3},
           PickUp{.item = Item::Diamond, .taken = vars.diamond1, .piece = "diamond_1"});
   furnish(view["lstickReveal"], StateClip{{vars.key3_hit, 2}}, From{2},
-          clicked(Item::Lstick, vars.lstick_taken, "lstick"));
+          pickUpOnClick(Item::Lstick, vars.lstick_taken, "lstick"));
   furnish(view["cutterReveal"], StateClip{{vars.countclick, 3}}, From{3},
-          clicked(Item::Cutter, vars.cutter_taken, "cutter"));
+          pickUpOnClick(Item::Cutter, vars.cutter_taken, "cutter"));
   furnish(view["redReveal"], StateClip{{vars.puzzle1, 3}}, From{3},
           PickUp{.item = Item::Red, .taken = vars.red1, .piece = "red_1"});
   furnish(view["basket"], CoverClip{"click", vars.birdclick, {2, 98, 99}},
-          clicked(Item::Paper, vars.paper_taken, "paper"));
+          pickUpOnClick(Item::Paper, vars.paper_taken, "paper"));
 }
 
 }  // namespace nightlatch::game7

@@ -15,14 +15,6 @@ constexpr Plays kDrifting{17, 30, 30};
 constexpr Plays kSailing{2, 170, 171};
 constexpr Plays kTurning = playsFreely(3, 7);
 
-PickUp clicked(int item, bool& taken, std::string piece = {}, Action then = {}) {
-  return {.item = item,
-          .taken = taken,
-          .piece = std::move(piece),
-          .then = std::move(then),
-          .gesture = Gesture::Click};
-}
-
 }  // namespace
 
 void Game7::addLanding() {
@@ -43,17 +35,17 @@ void Game7::addLanding() {
                        .complete = vars.red_hit,
                        .plays = jumpTo(2)};
   const Furnish stoneLock = holding("lock", stone);
-  const Furnish redLock = holding("lock", reds, clicked(Item::Axe, vars.axe_taken, "axe"));
+  const Furnish redLock = holding("lock", reds, pickUpOnClick(Item::Axe, vars.axe_taken, "axe"));
   const Furnish reeds = [this](Clip& view) {
-    furnish(view["net"], clicked(Item::Net, vars.net_taken));
+    furnish(view["net"], pickUpOnClick(Item::Net, vars.net_taken));
     furnish(view["starBox"], ItemTarget{"star", Item::Lstick, vars.stick_hit, {2, 34, 35}},
-            clicked(Item::Star, vars.star_taken, "star"));
-    furnish(view["box"], clicked(Item::Box, vars.box_taken));
+            pickUpOnClick(Item::Star, vars.star_taken, "star"));
+    furnish(view["box"], pickUpOnClick(Item::Box, vars.box_taken));
   };
   const Furnish trap = holding(
       "trap", ItemTarget{"ss", Item::Net, vars.net_hit, {2, 20, 21}},
       ItemTarget{"ss", Item::Koki1, vars.koki_hit, {22, 40, 41}},
-      clicked(Item::Net1, vars.net1_taken, "net1", [this] { (*this)["view.trap.n"].hide(); }),
+      pickUpOnClick(Item::Net1, vars.net1_taken, "net1", [this] { (*this)["view.trap.n"].hide(); }),
       OnFrame{41, [this] { (*this)["view.trap.n"].setVisible(!vars.net1_taken); }});
   const Furnish roots = holding("roots", CoverClip{"click", vars.click9, jumpTo(2)},
                                 ItemTarget{"ss", Item::Key1, vars.key2_hit, playsFreely(3, 4)},
@@ -83,10 +75,10 @@ void Game7::addLanding() {
 }
 
 void Game7::furnishLanding(Clip& view) {
-  furnish(view["apple"], clicked(Item::Apple, vars.apple_taken));
-  furnish(view["thread"], clicked(Item::Thread, vars.thread_taken));
+  furnish(view["apple"], pickUpOnClick(Item::Apple, vars.apple_taken));
+  furnish(view["thread"], pickUpOnClick(Item::Thread, vars.thread_taken));
   furnish(view["key1box"], StateClip{{vars.num2323, 2}}, From{2},
-          clicked(Item::Key1, vars.key1_taken, "key1"));
+          pickUpOnClick(Item::Key1, vars.key1_taken, "key1"));
   view["k"].setVisible(!vars.birdreach);
   furnishBird(view);
   furnishBoat(view);

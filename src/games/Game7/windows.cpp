@@ -5,18 +5,6 @@
 #include "games/Game7/puzzles.h"
 
 namespace nightlatch::game7 {
-namespace {
-
-PickUp clicked(int item, bool& taken, std::string piece = {}, Action then = {}) {
-  return {.item = item,
-          .taken = taken,
-          .piece = std::move(piece),
-          .then = std::move(then),
-          .gesture = Gesture::Click};
-}
-
-}  // namespace
-
 void Game7::addWindows() {
   const Action boxEmptied = removesWhen(Item::Box, {vars.diamond2, vars.gkey_taken});
   const Action netEmptied = removesWhen(Item::Net1, {vars.ant2, vars.leg1});
@@ -25,21 +13,21 @@ void Game7::addWindows() {
       ItemTarget{"ss", Item::Star, vars.star_hit, playsFreely(3, 5)},
       PickUp{
           .item = Item::Diamond, .taken = vars.diamond2, .piece = "diamond_2", .then = boxEmptied},
-      clicked(Item::Gkey, vars.gkey_taken, "gkey", boxEmptied));
+      pickUpOnClick(Item::Gkey, vars.gkey_taken, "gkey", boxEmptied));
   const Furnish net =
       holding("net", ItemTarget{"ss", Item::Cutter, vars.cutter_hit, playsFreely(2, 3)},
               PickUp{.item = Item::Ant, .taken = vars.ant2, .piece = "ant_2", .then = netEmptied},
               PickUp{.item = Item::Leg, .taken = vars.leg1, .piece = "leg_1", .then = netEmptied});
   const Furnish tilesClue = holding("note", CoverClip{"click", vars.click7, jumpTo(2)});
   const Furnish stoneClue = holding("note", CoverClip{"click", vars.click8, jumpTo(2)});
-  const Furnish spool = holding(
-      "spool", CoverClip{"click", vars.click10, jumpTo(2)},
-      ItemTarget{"ss", Item::Koki, vars.lock_hit, {3, 9, 10}},
-      clicked(Item::Koki1, vars.koki1_taken, "koki", [this] { bar().remove(Item::Thread1); }));
+  const Furnish spool = holding("spool", CoverClip{"click", vars.click10, jumpTo(2)},
+                                ItemTarget{"ss", Item::Koki, vars.lock_hit, {3, 9, 10}},
+                                pickUpOnClick(Item::Koki1, vars.koki1_taken, "koki",
+                                              [this] { bar().remove(Item::Thread1); }));
   const Furnish totemClue = [this](Clip&) { vars.numknow = true; };
-  const Furnish axe =
-      holding("axe", ItemTarget{"ss", Item::Woodstick, vars.woods_hit, {2, 6, 7}},
-              clicked(Item::Axe1, vars.axe1_taken, "axe1", [this] { bar().remove(Item::Axe); }));
+  const Furnish axe = holding(
+      "axe", ItemTarget{"ss", Item::Woodstick, vars.woods_hit, {2, 6, 7}},
+      pickUpOnClick(Item::Axe1, vars.axe1_taken, "axe1", [this] { bar().remove(Item::Axe); }));
   const Furnish nothing = [](Clip&) {};
   const Flags open{vars.windows, vars.win19};
   const Action closed = [this] { closeWindow(); };

@@ -6,11 +6,6 @@
 namespace nightlatch::game9 {
 namespace {
 
-/// A reward of a lock or a door, taken by a tap.
-PickUp reward(int item, bool& taken, const char* piece) {
-  return {.item = item, .taken = taken, .piece = piece, .gesture = Gesture::Click};
-}
-
 /// Once `started` is set the object plays by itself, the first time it is shown so.
 struct StartsOnce {
   const bool& started;
@@ -53,17 +48,19 @@ void Game9::addYard() {
                              .holeFrame = kHole,
                              .oneTap = true,
                              .gameWaits = true};
-  const Furnish board = holding("board", puzzle, reward(Item::Bone, vars.bone_taken, "bone"));
+  const Furnish board =
+      holding("board", puzzle, pickUpOnClick(Item::Bone, vars.bone_taken, "bone"));
   const Furnish shed = holding("door", OnFrame{32, [this] {
                                                  EnabledFunc();
                                                  gotoAndStop("main");
                                                }});
-  const Furnish hammer = holding("hammer", reward(Item::Hammer, vars.hammer_taken, ""));
+  const Furnish hammer = holding("hammer", pickUpOnClick(Item::Hammer, vars.hammer_taken, ""));
   const Furnish sums = [this](Clip&) { vars.board = true; };
   const DialLock shapes{
       .answer = {4, 3, 5, 2},
       .opening = {.needs = {vars.click5}, .solved = vars.shapedone, .plays = {2, 3, 4}}};
-  const Furnish shapeLock = holding("lock", shapes, reward(Item::Eye, vars.eye_taken, "eye"));
+  const Furnish shapeLock =
+      holding("lock", shapes, pickUpOnClick(Item::Eye, vars.eye_taken, "eye"));
 
   navigation().addRooms({{.label = "main",
                           .furnish = by(&Game9::furnishYard),
@@ -84,11 +81,11 @@ void Game9::addYard() {
 }
 
 void Game9::furnishYard(Clip& view) {
-  furnish(view["sstick"], reward(Item::Sstick, vars.sstick_taken, ""));
+  furnish(view["sstick"], pickUpOnClick(Item::Sstick, vars.sstick_taken, ""));
   furnish(view["wheel_1"], PickUp{Item::Wheel, vars.wheel1});
   furnish(view["wheel_2"], PickUp{Item::Wheel, vars.wheel2});
   furnish(view["wheel_3"], PickUp{Item::Wheel, vars.wheel3});
-  furnish(view["wdoor"], From{27}, reward(Item::Key, vars.key_taken, "key"));
+  furnish(view["wdoor"], From{27}, pickUpOnClick(Item::Key, vars.key_taken, "key"));
   view["hammer"].setVisible(!vars.hammer_taken);
 
   // The shed door seen from the yard swings open once, the first time after the key was used.
@@ -117,7 +114,8 @@ void Game9::furnishYard(Clip& view) {
 // The porch of the cottage.
 
 void Game9::addPorch() {
-  const Furnish stickBox = holding("door", From{43}, reward(Item::Key2, vars.key2_taken, "key2"));
+  const Furnish stickBox =
+      holding("door", From{43}, pickUpOnClick(Item::Key2, vars.key2_taken, "key2"));
   const Furnish frontDoor =
       holding("door", From{26}, OnFrame{26, [this] {
                                           (*this)["view.door.click"].arm(
@@ -125,14 +123,15 @@ void Game9::addPorch() {
                                         }});
   const Furnish woodDoor =
       holding("door", From{2}, CoverClip{"click1", vars.click10, playsFreely(3, 4)},
-              reward(Item::Sheet, vars.sheet_taken, "sheet"));
+              pickUpOnClick(Item::Sheet, vars.sheet_taken, "sheet"));
   const DialLock heights{
       .answer = Answer::eachAmong({{6, 8}, {4, 10}, {7}, {3, 11}, {5, 9}}),
       .opening = {
           .needs = {vars.click8}, .solved = vars.ballmove, .plays = {2, 3, 4}, .then = [this] {
             if (vars.num74) bar().remove(Item::Sheet);
           }}};
-  const Furnish ballLock = holding("lock", heights, reward(Item::Pot, vars.pot_taken, "pot"));
+  const Furnish ballLock =
+      holding("lock", heights, pickUpOnClick(Item::Pot, vars.pot_taken, "pot"));
   const Furnish threadDoor = [this](Clip& view) {
     Clip& door = view["door"];
     furnish(door, From{25}, OnFrame{25, [this, &door] {
@@ -200,8 +199,9 @@ void Game9::addKitchen() {
                                        if (vars.ballmove) bar().remove(Item::Sheet);
                                      }}};
   const Furnish symbolLock =
-      holding("lock", symbols, reward(Item::Cloves, vars.cloves_taken, "cloves"));
-  const Furnish sockets = holding("door", From{11}, reward(Item::Uli, vars.uli_taken, "uli"));
+      holding("lock", symbols, pickUpOnClick(Item::Cloves, vars.cloves_taken, "cloves"));
+  const Furnish sockets =
+      holding("door", From{11}, pickUpOnClick(Item::Uli, vars.uli_taken, "uli"));
 
   navigation().addRooms(
       {{.label = "f2", .furnish = by(&Game9::furnishKitchen), .left = "f1", .right = "f3"}});
@@ -218,7 +218,7 @@ void Game9::addKitchen() {
 
 void Game9::furnishKitchen(Clip& view) {
   furnish(view["cover"], CoverClip{"click1", vars.click3, {2, 9, 10}},
-          reward(Item::Wood, vars.wood_taken, "wood"));
+          pickUpOnClick(Item::Wood, vars.wood_taken, "wood"));
   furnish(view["lockCopy"],
           DisplayCopy{.states = {{vars.num74, "a3"}}, .rewards = {{"cloves", vars.cloves_taken}}});
   furnish(view["skullCopy"], DisplayCopy{.states = {{vars.skull_hit, "a3"}},
@@ -241,17 +241,17 @@ void Game9::addCellar() {
       .answer = {4, 3, 2, 1, 4, 4, 3, 3, 1, 4},
       .opening = {.needs = {vars.cloves1_hit}, .solved = vars.hndone, .plays = {2, 3, 4}}};
   const Furnish fingerLock =
-      holding("lock", fingers, reward(Item::Thread, vars.thread_taken, "thread"),
-              reward(Item::Key3, vars.key3_taken, "key3"));
+      holding("lock", fingers, pickUpOnClick(Item::Thread, vars.thread_taken, "thread"),
+              pickUpOnClick(Item::Key3, vars.key3_taken, "key3"));
   const DialLock letterDials{.answer = letters("NOLCK"),
                              .opening = {.needs = {vars.click6, vars.hammer_hit},
                                          .solved = vars.nol,
                                          .plays = {2, 10, 11},
                                          .then = [this] { bar().remove(Item::Paper); }}};
   const Furnish letterLock =
-      holding("lock", letterDials, reward(Item::Knife, vars.knife_taken, "knife"));
+      holding("lock", letterDials, pickUpOnClick(Item::Knife, vars.knife_taken, "knife"));
   const Furnish paperDoor =
-      holding("door", From{11}, reward(Item::Paper, vars.paper_taken, "paper"));
+      holding("door", From{11}, pickUpOnClick(Item::Paper, vars.paper_taken, "paper"));
 
   navigation().addRooms({{.label = "f3", .furnish = by(&Game9::furnishCellar), .left = "f2"}});
   // clang-format off
@@ -277,13 +277,13 @@ void Game9::furnishCellar(Clip& view) {
   // The letter lock's copy keeps its knife within reach.
   Clip& letters = view["letterCopy"];
   furnish(letters, DisplayCopy{.states = {{vars.nol, "a3"}}});
-  if (vars.nol) furnish(letters, From{"a3"}, reward(Item::Knife, vars.knife_taken, "knife"));
+  if (vars.nol) furnish(letters, From{"a3"}, pickUpOnClick(Item::Knife, vars.knife_taken, "knife"));
 }
 
 void Game9::furnishEyePlace(Clip& view) {
   Clip& key = view["chair"];
   furnish(key, StartsOnce{vars.eye_hit, vars.cc, {2, 12, 13}}, SetsFlag{2, vars.cc},
-          reward(Item::Key4, vars.key4_taken, "key4"));
+          pickUpOnClick(Item::Key4, vars.key4_taken, "key4"));
   // The eye in its place starts the key clip a moment later, unless it has started by itself.
   furnish(view["door"], OnFrame{2, [this, &view, &key] {
                                   if (vars.cc) return;
