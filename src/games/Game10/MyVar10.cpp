@@ -87,6 +87,9 @@ void MyVar10::declareItems() {
   declareItem(Item::BrainPlate, brain_taken, {plate4_hitted});
   declareItem(Item::Gherkin, greencucu_taken, {greens_hitted});
   declareItem(Item::FirstHand, hand1_taken, {hand2_hitted});
+  // Two slots that nothing ever gives.
+  declareItem(Item::Unused51, [] { return false; });
+  declareItem(Item::Unused67, [] { return false; });
 }
 
 void MyVar10::declareItemCloseUps() {
