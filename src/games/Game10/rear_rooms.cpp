@@ -3,6 +3,7 @@
 
 #include "escape_frame/kinds.h"
 #include "games/Game10/Game10.h"
+#include "games/Game10/wheel_puzzle.h"
 
 namespace nightlatch::game10 {
 namespace {
@@ -218,13 +219,26 @@ void Game10::furnishF11(Clip& view) {
           ClosesItself{13}, PickUp{Item::Bow, vars.bow_taken, "pt1"});
 
   // The empty mount shows a word; the wheel set in it turns.
+  // The empty mount shows a word; the wheel set in it turns, and the two wheels open the door.
   Clip& mount = hub.closeUp(WheelMount);
+  Clip& door = room["dor1"];
+  constexpr Plays kDoorOpens{2, 20, 21};
+  furnish(door, StateClip{{vars.puzzlesolved11, kDoorOpens.restAt}},
+          OpensHotspots{kDoorOpens.restAt});
   furnish(mount,  //
           OnFrame{1, [this, &mount] { mount["gg"].setVisible(!vars.puzzlesolved11); }}, From{2},
           ClueView{2, vars.CLOSEClue_saw},
-          ItemTarget{"mc1", Item::Wheel, vars.wheel_hitted, jumpTo(3)});
+          ItemTarget{"mc1", Item::Wheel, vars.wheel_hitted, jumpTo(3)},
+          WheelPuzzle{.solved = vars.puzzlesolved11,
+                      .then = [&hub] { hub.arrSpliceFun(WheelMount); },
+                      .opened =
+                          [&hub, &mount, &door, kDoorOpens] {
+                            hub.endFun1();
+                            mount.gotoAndStop(1);
+                            script(door, kDoorOpens);
+                            perform(door, kDoorOpens);
+                          }});
 
-  furnish(room["dor1"], StateClip{{vars.puzzlesolved11, 2}});
   furnish(room["knife"], PickUp{Item::Knife, vars.knife_taken, "pt1"});
 }
 
