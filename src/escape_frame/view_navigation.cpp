@@ -39,8 +39,8 @@ void ViewNavigation::addRooms(std::initializer_list<RoomView> rooms) {
                     button(kDown, room.down)}) {
       if (!way.to.empty()) view.ways.push_back(std::move(way));
     }
-    for (const auto& [hotspot, to] : room.hotspots) {
-      view.ways.push_back({.by = Way::By::Hotspot, .name = hotspot, .to = to});
+    for (const auto& [hotspot, to, gate] : room.hotspots) {
+      view.ways.push_back({.by = Way::By::Hotspot, .name = hotspot, .to = to, .gate = gate});
     }
   }
 }

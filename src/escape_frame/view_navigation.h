@@ -41,6 +41,8 @@ struct HotspotTo {
   /// Named from the view down.
   std::string hotspot;
   std::string to;
+  /// Until it opens, and once it closes, the hotspot takes no taps.
+  Gate gate;
 };
 
 /// A room, and where its buttons lead. A button that leads nowhere is hidden.

@@ -1,6 +1,7 @@
 #include "games/all_games.h"
 
 #include "games/Game1/Game1.h"
+#include "games/Game10/Game10.h"
 #include "games/Game2/Game2.h"
 #include "games/Game3/Game3.h"
 #include "games/Game4/Game4.h"
@@ -35,6 +36,7 @@ GameTable builtGames() {
   games[7] = create<game7::Game7>;
   games[8] = create<game8::Game8>;
   games[9] = create<game9::Game9>;
+  games[10] = create<game10::Game10>;
   return games;
 }
 

@@ -19,6 +19,8 @@ constexpr int kItems = 7;
 constexpr int kPebble = 2;
 /// Its window gives another.
 constexpr int kWindowPebble = 3;
+/// Lights two wicks, and stays in its place in the bar until both burn.
+constexpr int kTaper = 7;
 constexpr int kGivenPebble = 4;
 /// Its window shares the frame of the first one's.
 constexpr int kOtherWindowPebble = 5;
@@ -51,6 +53,9 @@ struct ToyVars : GameRecord {
   /// The gem is cut in its close-up, and set in the room. Its slot shows both.
   SAVED_FLAGS(gem_cut, gem_set);
   SAVED_FLAGS(newest_seen, middle_seen, oldest_seen);
+  SAVED_FLAGS(wick1_lit, wick2_lit);
+  /// The book lies open beside whatever else the player does.
+  SAVED_FLAGS(book_aside);
 };
 
 class Toy : public TapToUse {
@@ -87,6 +92,8 @@ class Toy : public TapToUse {
           .furnish = holding("content", CoverClip{"w1", vars.gem_cut, jumpTo(2)}),
           .shows = {vars.gem_cut, vars.gem_set}}});
     bar().declare(MultiUseItem{.item = kGem, .uses = {vars.gem_set, vars.gem_cut}});
+    bar().declare(MultiUseItem{
+        .item = kTaper, .uses = {vars.wick1_lit, vars.wick2_lit}, .onlyDeselects = true});
     itemCloseUps().saveOpenFrameAs(vars.InerCount);
     bar().declare(CountedItem{
         .item = kCountedPebble, .count = vars.PebbleCount, .lastUse = {vars.pebble_last}});
@@ -113,9 +120,10 @@ class Toy : public TapToUse {
 
  private:
   void onFirstView() override {
-    furnish((*this)["book"], ClueBook{{{kNewest, vars.newest_seen},
-                                       {kMiddle, vars.middle_seen},
-                                       {kOldest, vars.oldest_seen}}});
+    ClueBook book{
+        {{kNewest, vars.newest_seen}, {kMiddle, vars.middle_seen}, {kOldest, vars.oldest_seen}}};
+    if (vars.book_aside) book.blocks = {};
+    furnish((*this)["book"], book);
   }
 
   void furnishMain(Clip& view) {
@@ -151,6 +159,8 @@ class Toy : public TapToUse {
     furnish(view["setting"], ItemTarget{"", kGem, vars.gem_set, jumpTo(2)});
     furnish(view["placeA"], ItemTarget{"", kCountedPebble, vars.pebble_placed, jumpTo(2)});
     furnish(view["placeB"], ItemTarget{"", kCountedPebble, vars.pebble_last, jumpTo(2)});
+    furnish(view["wick"], ItemTarget{"", kTaper, vars.wick1_lit, jumpTo(2)},
+            ItemTarget{"", kTaper, vars.wick2_lit, jumpTo(3)});
     furnish(hub.closeUp(1), From{2}, OnFrame{2, [this, &hub] { furnishInnerHub(hub.closeUp(1)); }},
             PickUp{kGem, vars.gem_taken, "pt1", [&hub] {
                      hub.arrSpliceFun(1);
@@ -596,6 +606,45 @@ TEST_F(FormsTest, AHubInsideACloseUpIsClosedByItsOwnButtonFirst) {
   EXPECT_FALSE(flag("HitClip"));
   EXPECT_EQ(game().overlays().top(), nullptr);
   EXPECT_TRUE(canTap("view.dor.d1"));
+}
+
+TEST_F(FormsTest, AUseOfAnItemThatOnlyDeselectsLeavesItsSlotInPlaceUntilTheLast) {
+  session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [7, 2]})";
+  killAndReturn();
+  Clip& slot = game().bar().slot(kTaper);
+  const Point place = slot.position();
+  tap(bringIntoView(kTaper));
+  tap("view.wick");
+  EXPECT_TRUE(flag("wick1_lit"));
+  EXPECT_THAT(game().record().array, ElementsAre(kTaper, kPebble));
+  EXPECT_TRUE(slot.visible() && canTap(game().pathOf(slot)));
+  EXPECT_FALSE(game().bar().selected(kTaper));
+  EXPECT_EQ(slot.position(), place);
+
+  tap("view.wick");
+  EXPECT_FALSE(flag("wick2_lit")) << "deselected, it lights nothing more";
+  background();
+  killAndReturn();
+  EXPECT_TRUE(game().bar().holds(kTaper)) << "a resumed game still holds it";
+  tap(bringIntoView(kTaper));
+  tap("view.wick");
+  EXPECT_TRUE(flag("wick2_lit"));
+  EXPECT_THAT(game().record().array, ElementsAre(kPebble)) << "the last use takes it away";
+}
+
+TEST_F(FormsTest, ABookThatBlocksNothingLetsItemCloseUpsAndMovesOpenBesideIt) {
+  for (const bool aside : {false, true}) {
+    SCOPED_TRACE(aside ? "aside" : "in the way");
+    session().disk.files["Toy.json"] = std::string(R"({"lastFrame": 4, "array": [2, 3], )") +
+                                       R"("book_aside": )" + (aside ? "true}" : "false}");
+    killAndReturn();
+    tap("book.cc");
+    ASSERT_TRUE(game().overlays().isOpen(Overlay::Kind::ClueBook));
+    EXPECT_EQ(game().overlays().blocks(&Overlay::Blocks::backButton), !aside);
+    tap(bringIntoView(kPebble));
+    EXPECT_EQ(clip("panel").frame(), aside ? 2 : 1);
+    EXPECT_TRUE(game().overlays().isOpen(Overlay::Kind::ClueBook)) << "the book stays open";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "games/Game1/MyVar1.h"
+#include "games/Game10/MyVar10.h"
 #include "games/Game2/MyVar2.h"
 #include "games/Game3/MyVar3.h"
 #include "games/Game4/MyVar4.h"
@@ -121,7 +122,7 @@ TEST_P(OddSavesTest, NeitherThrowNorLeaveInputOffNorSpoilTheNextSave) {
   EXPECT_GT(resumed(), kSaves / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9));
+INSTANTIATE_TEST_SUITE_P(Games, OddSavesTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
 
 /// Or a save could hold it, or lack it, without the check noticing.
 TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
@@ -137,6 +138,7 @@ TEST(ItemRulesTest, EveryItemSaysWhenItIsHeld) {
   check(game7::MyVar7(), game7::Item::Count);
   check(game8::MyVar8(), game8::Item::Count);
   check(game9::MyVar9(), game9::Item::Count);
+  check(game10::MyVar10(), game10::Item::Count);
 }
 
 }  // namespace

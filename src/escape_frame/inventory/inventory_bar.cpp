@@ -127,7 +127,11 @@ void InventoryBar::spend(int item) {
     showCount(item);
     if (count == 0) remove(item);
   } else if (const auto multiUse = multiUse_.find(item); multiUse != multiUse_.end()) {
-    if (!multiUse->second.staysSelected) withdraw(item);
+    if (multiUse->second.onlyDeselects) {
+      deselect(item);
+    } else if (!multiUse->second.staysSelected) {
+      withdraw(item);
+    }
     if (allSet(multiUse->second.uses)) remove(item);
   } else {
     game_.playSound(game_.design().sounds.use);

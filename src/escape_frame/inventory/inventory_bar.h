@@ -27,6 +27,8 @@ struct MultiUseItem {
   Flags uses;
   /// Otherwise its slot is empty while a use plays.
   bool staysSelected = false;
+  /// A use only deselects it: its slot stays in view, in its place.
+  bool onlyDeselects = false;
   /// When dragged: it comes back when the place it was used on reaches this frame, rather than a
   /// second after the use.
   int returnsAtFrame = 0;

@@ -34,7 +34,7 @@ class Book {
     game_.overlays().open({.kind = Overlay::Kind::ClueBook,
                            .shownBy = &book_,
                            .closer = game_.pathOf(book_[closer]),
-                           .blocks = {.backButton = true, .itemCloseUps = true},
+                           .blocks = rules_.blocks,
                            .savedAs = {game_.record().clue_opened},
                            .close = [this, closer] { closeFrom(closer); }});
   }

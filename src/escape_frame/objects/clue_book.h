@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "escape_frame/objects/view_object.h"
+#include "escape_frame/overlays.h"
 
 namespace nightlatch {
 
@@ -19,6 +20,8 @@ struct ClueBook {
   std::vector<Page> pages;
   /// Otherwise a page counts as seen when its card has played.
   bool seenAtOnce = false;
+  /// What does not work while it lies open.
+  Overlay::Blocks blocks = {.backButton = true, .itemCloseUps = true};
 
   void install(ViewObject& object) const;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "escape_frame/tap_to_use.h"
+#include "games/Game10/MyVar10.h"
+
+namespace nightlatch::game10 {
+
+/// The Midnight Feast: a haunted house whose ghosts wait for a feast, cooked from what its twelve
+/// rooms hold.
+class Game10 : public TapToUse {
+ public:
+  explicit Game10(GameHost host);
+
+ private:
+  void onFirstView() override;
+  void addRooms();
+  void addItems();
+  void addItemCloseUps();
+
+  void furnishMain(Clip& view);
+  void furnishF1(Clip& view);
+  void furnishF4(Clip& view);
+  void furnishF5(Clip& view);
+  void furnishF6(Clip& view);
+  void furnishF7(Clip& view);
+  void furnishF8(Clip& view);
+  void furnishF9(Clip& view);
+  void furnishF10(Clip& view);
+  void furnishF11(Clip& view);
+
+  MyVar10& vars = recordAs<MyVar10>();
+};
+
+}  // namespace nightlatch::game10

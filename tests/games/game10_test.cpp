@@ -1,0 +1,194 @@
+#include "games/Game10/MyVar10.h"
+#include "games/game_fixture.h"
+
+namespace nightlatch {
+namespace {
+
+using game10::Item;
+using Game10Test = GameFixture<10>;
+
+TEST_F(Game10Test, StoreHasItsKeys) {
+  const Words keys = words(
+      "lastFrame TopCount HitClip InerCount MArr1 MArr2 MArr3 MArr4 MArr5 MArr6 DArr1 ClueCount "
+      "ChocoCount IvoryCount BlackCount CandleCount EyeCount RedCount GreyCount NCount cnt "
+      "menu_clicked ball1_taken veg1_taken but1_taken but2_taken but3_taken but4_taken broom_taken "
+      "bowl_taken photo1_taken photo2_taken photo3_taken photo4_taken matchbox_taken cake1_taken "
+      "cake2_taken brain_taken seed1_taken choco1_taken choco2_taken ivory1_taken ivory2_taken "
+      "black1_taken black2_taken dress_taken knife_taken bow_taken white_taken wheel_taken "
+      "red_taken heart_taken light_taken candle1_taken candle2_taken pumpkin1_taken pumpkin2_taken "
+      "key1_taken baby_taken hand1_taken hand2_taken hand3_taken eye1_taken eye2_taken red1_taken "
+      "red2_taken red3_taken red4_taken carrot1_taken fire_taken yellow_taken plate1_taken "
+      "plate2_taken plate3_taken plate4_taken plate5_taken plate6_taken pumps_taken cucu_taken "
+      "car_taken brains_taken magicstick_taken leg_taken doll1_taken vennila_taken brown_taken "
+      "skull2_taken skull3_taken grey1_taken grey2_taken grey3_taken bone_taken dollhand1_taken "
+      "greencucu_taken splate_taken seed2_taken berry_taken dust_taken zpiece_taken arrow_taken "
+      "dollhead_taken dollghost_taken puzzlesolved1 puzzlesolved2 puzzlesolved3 puzzlesolved4 "
+      "puzzlesolved5 puzzlesolved6 puzzlesolved7 puzzlesolved8 puzzlesolved9 puzzlesolved10 "
+      "puzzlesolved11 puzzlesolved12 puzzlesolved13 open1 open2 open3 open4 open5 open6 open7 "
+      "open8 "
+      "open9 open10 clue1_clicked clue2_clicked clue3_clicked clue4_clicked clue5_clicked "
+      "clue6_clicked clue7_clicked broom_hitted knife1_hitted knife2_hitted knife3_hitted "
+      "knife4_hitted knife5_hitted knife6_hitted knife7_hitted white_hitted red_hitted "
+      "light_hitted "
+      "key1_hitted baby_hitted hand1_hitted hand2_hitted fire1_hitted fire2_hitted fire3_hitted "
+      "fire4_hitted fire5_hitted fire6_hitted fire7_hitted fire8_hitted fire9_hitted fire10_hitted "
+      "fire11_hitted fire12_hitted fire13_hitted fire14_hitted candle1_hitted candle2_hitted "
+      "plate1_hitted plate2_hitted plate3_hitted plate4_hitted plate5_hitted plate6_hitted "
+      "plate7_hitted ivory1_hitted ivory2_hitted veg1_hitted veg2_hitted veg3_hitted red1_hitted "
+      "red2_hitted red3_hitted red4_hitted magic1_hitted magic2_hitted magic3_hitted magic4_hitted "
+      "magic5_hitted magic6_hitted magic7_hitted doll1_hitted heart_hitted straw_hitted "
+      "whitecake_hitted cak1_hitted cak2_hitted choco1_hitted choco2_hitted black1_hitted "
+      "black2_hitted whiteSkull_hitted grey1_hitted grey2_hitted grey3_hitted bone_hitted "
+      "but1_hitted but2_hitted but3_hitted but4_hitted cars_hitted greens_hitted berry_hitted "
+      "seed1_hitted seed2_hitted dust_hitted leg_hitted wheel_hitted ball1_hitted photo1_hitted "
+      "photo2_hitted photo3_hitted photo4_hitted bowl_hitted eye1_hitted eye2_hitted arrow_hitted "
+      "dollhand1_hitted dollhand2_hitted dollhead_hitted dollghost_hitted N5Clue_saw N4235Clue_saw "
+      "N8589Clue_saw N110011Clue_saw NRGBYClue_saw NYGPBClue_saw N1437Clue_saw ZClue_saw "
+      "CLOSEClue_saw array clueArr score timeCnt gameStatus bgSndObj subSoundObj gid cleartimer "
+      "anothermov sizingMc dummymovieclip backArray min sec ksk objectTaken timerunss ans pFrame "
+      "gesec puzzlearry arr sub mm");
+  ASSERT_EQ(keys.size(), 260U);
+  play("at main");
+  EXPECT_EQ(saveFile(), "brumvel.json");
+  EXPECT_THAT(savedKeys(), testing::UnorderedElementsAreArray(keys));
+}
+
+/// The fire lights twelve wicks. Each use leaves it in its place in the bar, only no longer
+/// chosen; the twelfth takes it away.
+TEST_F(Game10Test, TheFireKeepsItsPlaceUntilItsTwelfthUse) {
+  play("at f5");
+  background();
+  Json save = saved();
+  save["fire_taken"] = save["dust_taken"] = true;
+  save["array"] = {Item::Fire, Item::Dust};
+  for (const char* lit :
+       {"fire1_hitted", "fire2_hitted", "fire3_hitted", "fire4_hitted", "fire5_hitted",
+        "fire6_hitted", "fire7_hitted", "fire8_hitted", "fire12_hitted", "fire13_hitted"}) {
+    save[lit] = true;
+  }
+  for (const bool last : {false, true}) {
+    SCOPED_TRACE(last ? "the twelfth" : "the eleventh");
+    save["fire14_hitted"] = last;
+    returnWith(save);
+    const Point place = game().bar().slot(Item::Fire).position();
+    tap(bringIntoView(Item::Fire));
+    tap("view.rackLamp.lamp.mc2");
+    waitForInput();
+    EXPECT_TRUE(flag("fire10_hitted"));
+    EXPECT_EQ(game().bar().holds(Item::Fire), !last);
+    if (!last) {
+      EXPECT_FALSE(game().bar().selected(Item::Fire));
+      EXPECT_TRUE(game().bar().slot(Item::Fire).visible());
+      EXPECT_EQ(game().bar().slot(Item::Fire).position(), place);
+    }
+  }
+}
+
+TEST_F(Game10Test, TheOpenBookLeavesItemCloseUpsFree) {
+  playThrough("veg1_taken");
+  tap("book.cc");
+  ASSERT_TRUE(game().overlays().isOpen(Overlay::Kind::ClueBook));
+  EXPECT_FALSE(game().overlays().blocks(&Overlay::Blocks::backButton));
+  tap(bringIntoView(Item::Marrow));
+  EXPECT_EQ(clip("panel").frame(), game10::PanelFrame::Marrow);
+  EXPECT_FALSE(game().bar().holds(Item::Marrow)) << "out of the bar while it shows";
+  tap("panel.btn");
+  EXPECT_TRUE(game().bar().holds(Item::Marrow));
+  EXPECT_TRUE(game().overlays().isOpen(Overlay::Kind::ClueBook));
+}
+
+/// On the rooms whose hubs have no wrapper, the game's back button first closes what is open.
+TEST_F(Game10Test, DownClosesTheParloursCloseUpBeforeItLeadsBack) {
+  play("at f1 spot 3");
+  EXPECT_FALSE(clip("next_bg").visible()) << "no way back while it shows";
+  tap("Down_btn");
+  waitForInput();
+  EXPECT_EQ(game().label(), "f1");
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_EQ(clip("view.hub.m3").frame(), 1);
+  EXPECT_TRUE(clip("next_bg").visible());
+  tap("Down_btn");
+  waitForInput();
+  EXPECT_EQ(game().label(), "main");
+}
+
+TEST_F(Game10Test, AHallDoorTakesNoTapOnceItsRoomIsEmpty) {
+  play("at main");
+  EXPECT_TRUE(canTap("view.dor.mv1"));
+  background();
+  Json save = saved();
+  save["red1_taken"] = true;
+  save["RedCount"] = 1;
+  save["array"] = {Item::RedBerry};
+  returnWith(save);
+  EXPECT_FALSE(canTap("view.dor.mv1")) << "the sewing room has given all it has";
+  EXPECT_TRUE(canTap("view.dor.mv3"));
+}
+
+TEST_F(Game10Test, TheLampsWantTheirPagesPatternsInTurnAfterItIsRead) {
+  play("at f9");
+  background();
+  Json save = saved();
+  const auto light = [this](std::initializer_list<int> lamps) {
+    for (const int lamp : lamps) tap(numbered("view.hub.m1.d", lamp));
+    waitForInput();
+    settle();
+  };
+  const std::initializer_list<int> sides = {1, 3, 4, 6, 7, 9};
+  for (const bool read : {false, true}) {
+    SCOPED_TRACE(read ? "read" : "unread");
+    save["N110011Clue_saw"] = read;
+    save["clueArr"] = {game10::Page::Lamps, ""};
+    returnWith(save);
+    play("at f9 spot 1");
+    light(sides);
+    if (!read) {
+      EXPECT_EQ(clip("view.hub.m1.d1").frame(), 2) << "the lamps stay lit";
+      continue;
+    }
+    light({1, 2, 3, 4, 6, 7, 8, 9});
+    light({3, 6, 9});
+    light(sides);
+    EXPECT_TRUE(flag("puzzlesolved7"));
+    EXPECT_THAT(game().record().clueArr, testing::IsEmpty()) << "its page leaves the book";
+    waitForInput();
+    tap("view.hub.m1.pt1");
+    waitForInput();
+    EXPECT_TRUE(game().bar().holds(Item::Key));
+  }
+}
+
+/// Thirty-four items at once, every one within reach of the scroller.
+TEST_F(Game10Test, ABarOfManyItemsReachesEachOfThem) {
+  play("at main");
+  background();
+  Json save = saved();
+  const char* const taken[] = {
+      "ball1_taken",     "vennila_taken", "doll1_taken",  "hand3_taken",  "bone_taken",
+      "dollhand1_taken", "but1_taken",    "but2_taken",   "but4_taken",   "but3_taken",
+      "dollhead_taken",  "cake1_taken",   "skull3_taken", "cake2_taken",  "broom_taken",
+      "bowl_taken",      "heart_taken",   "key1_taken",   "baby_taken",   "light_taken",
+      "photo3_taken",    "photo1_taken",  "photo4_taken", "photo2_taken", "hand2_taken",
+      "white_taken",     "brown_taken",   "dust_taken",   "plate1_taken", "plate2_taken",
+      "yellow_taken",    "plate6_taken",  "wheel_taken",  "arrow_taken"};
+  const int items[] = {Item::Ball,       Item::VanillaCake,  Item::Doll,        Item::ThirdHand,
+                       Item::Bone,       Item::DollHand,     Item::Button1,     Item::Button2,
+                       Item::Button4,    Item::Button3,      Item::DollHead,    Item::Sponge,
+                       Item::SugarSkull, Item::SecondSponge, Item::Broom,       Item::Bowl,
+                       Item::Heart,      Item::Key,          Item::Baby,        Item::Lamp,
+                       Item::ThirdPhoto, Item::FirstPhoto,   Item::FourthPhoto, Item::SecondPhoto,
+                       Item::SecondHand, Item::WhiteRose,    Item::Straw,       Item::Dust,
+                       Item::FirstPlate, Item::SecondPlate,  Item::YellowPlate, Item::SixthPlate,
+                       Item::Wheel,      Item::Arrow};
+  save["array"] = Json::array();
+  for (const char* flag : taken) save[flag] = true;
+  for (const int item : items) save["array"].push_back(item);
+  returnWith(save);
+  ASSERT_EQ(game().record().array.size(), 34U);
+  for (const int item : game().record().array) {
+    EXPECT_TRUE(canTap(bringIntoView(item))) << item;
+  }
+}
+
+}  // namespace
+}  // namespace nightlatch
