@@ -127,7 +127,7 @@ void Game10::onFirstView() {
 }
 
 void Game10::addItemCloseUps() {
-  const auto knifeCut = [this](bool& cut, Plays plays) {
+  const auto knifeCut = [](bool& cut, Plays plays) {
     return ItemTarget{.area = "mc2", .takes = Item::Knife, .used = cut, .plays = plays};
   };
   const auto finishing = [this](int item) { return itemCloseUps().finishing(item); };
