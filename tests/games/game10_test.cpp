@@ -158,7 +158,8 @@ TEST_F(Game10Test, TheLampsWantTheirPagesPatternsInTurnAfterItIsRead) {
   }
 }
 
-/// Thirty-four items at once, every one within reach of the scroller.
+/// Thirty-four items at once, every one within reach of the scroller, also once one is used: its
+/// slot must not lie over a place further down.
 TEST_F(Game10Test, ABarOfManyItemsReachesEachOfThem) {
   play("at main");
   background();
@@ -188,6 +189,14 @@ TEST_F(Game10Test, ABarOfManyItemsReachesEachOfThem) {
   for (const int item : game().record().array) {
     EXPECT_TRUE(canTap(bringIntoView(item))) << item;
   }
+  tap(bringIntoView(Item::WhiteRose));
+  tap("view.dor.vase.mc1");
+  waitForInput();
+  ASSERT_FALSE(game().bar().holds(Item::WhiteRose));
+  const Clip& spent = clip("pannals.window.content.md38");
+  const double window = clip("pannals.window").stageBounds().height;
+  EXPECT_GT(spent.y(), clip("pannals.window.content.nn71").y() + window)
+      << "out of sight at the far end too";
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int kPlain = 1;
 constexpr int kSelected = 2;
-constexpr double kParkedY = 1500;
+/// Below the last place of any bar, however far it scrolls.
+constexpr double kParkedY = 100000;
 
 }  // namespace
 

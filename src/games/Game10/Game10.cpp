@@ -69,8 +69,13 @@ void Game10::addRooms() {
             {"hub.mv5",
              "f9",
              {{}, {vars.doll1_taken, vars.key1_taken, vars.clue2_clicked, vars.candle1_taken}}}}},
-      {.label = "f2", .left = "f3", .right = "f3", .back = "f1", .down = "f1"},
-      {.label = "f3", .left = "main", .back = "f2"},
+      {.label = "f2",
+       .furnish = by(&Game10::furnishF2),
+       .left = "f3",
+       .right = "f3",
+       .back = "f1",
+       .down = "f1"},
+      {.label = "f3", .furnish = by(&Game10::furnishF3), .left = "main", .back = "f2"},
       {.label = "f4", .furnish = by(&Game10::furnishF4), .back = "main", .down = "main"},
       {.label = "f5", .furnish = by(&Game10::furnishF5), .back = "main", .down = "main"},
       {.label = "f6", .furnish = by(&Game10::furnishF6), .back = "main", .down = "main"},
@@ -149,6 +154,16 @@ void Game10::addItemCloseUps() {
   const Furnish matchbox = holding(
       "content", CoverClip{"mc1", vars.open4, jumpTo(2)}, CoverClip{"mc2", vars.open5, {3, 25, 26}},
       PickUp{Item::Fire, vars.fire_taken, "pt1", finishing(Item::Matchbox)});
+  const Furnish pumpkin = holding(
+      "content", knifeCut(vars.knife2_hitted, {2, 36, 37}),
+      ItemTarget{
+          .area = "mc1", .takes = Item::Knife, .used = vars.knife3_hitted, .plays = {38, 45, 46}},
+      PickUp{Item::RedBerry, vars.red3_taken, "pt1", finishing(Item::Pumpkin)});
+  const Furnish smallPumpkin = holding(
+      "content", knifeCut(vars.knife4_hitted, {2, 19, 20}),
+      PickUp{
+          .item = Item::SecondSeed, .taken = vars.seed2_taken, .piece = "pt2", .plays = jumpTo(21)},
+      PickUp{Item::Pumps, vars.pumps_taken, "pt1", finishing(Item::SmallPumpkin)});
   const Furnish fifthPlate = holding(
       "content", PickUp{Item::Brains, vars.brains_taken, "pt1", finishing(Item::FifthPlate)});
   const Furnish zPiece = holding("content", ClueView{1, vars.ZClue_saw});
@@ -183,6 +198,15 @@ void Game10::addItemCloseUps() {
        .furnish = matchbox,
        .shows = {vars.open4},
        .leavesTheBarUntil = &vars.fire_taken},
+      {.item = Item::Pumpkin,
+       .frame = PanelFrame::Pumpkin,
+       .furnish = pumpkin,
+       .shows = {vars.knife2_hitted},
+       .leavesTheBarUntil = &vars.red3_taken},
+      {.item = Item::SmallPumpkin,
+       .frame = PanelFrame::SmallPumpkin,
+       .furnish = smallPumpkin,
+       .leavesTheBarUntil = &vars.pumps_taken},
       {.item = Item::FifthPlate,
        .frame = PanelFrame::FifthPlate,
        .furnish = fifthPlate,

@@ -19,6 +19,8 @@ class Game10 : public TapToUse {
 
   void furnishMain(Clip& view);
   void furnishF1(Clip& view);
+  void furnishF2(Clip& view);
+  void furnishF3(Clip& view);
   void furnishF4(Clip& view);
   void furnishF5(Clip& view);
   void furnishF6(Clip& view);

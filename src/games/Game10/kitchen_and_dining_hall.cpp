@@ -1,0 +1,172 @@
+// The kitchen "f2", reached through the armoury, and the dining hall "f3" beyond it, where the
+// feast is laid.
+
+#include "escape_frame/kinds.h"
+#include "games/Game10/Game10.h"
+
+namespace nightlatch::game10 {
+namespace {
+
+enum KitchenSpot { Cake = 1, Larder, ButtonRow, BoneDish, Oven };
+enum DiningSpot {
+  Candelabra = 1,
+  DustBowl,
+  PhotoFrame,
+  ZGrid,
+  StarLock,
+  LegStand,
+  BellLock,
+  KeyDoor,
+  GhostChair,
+  EyeJar
+};
+
+}  // namespace
+
+void Game10::furnishF2(Clip& view) {
+  Clip& button = ViewWrapper{.closeDelay = 200ms}.arm(view);
+  Clip& room = view["dor"];
+  CloseUpHub& hub =
+      CloseUpHub::on(room, {.count = 5, .live = vars.MArr3, .openingDelay = 20ms}, &button);
+
+  Clip& cake = hub.closeUp(Cake);
+  furnish(cake,
+          OnFrame{2, [this, &cake] {
+                    furnish(cake["photo"], PickUp{Item::SecondPhoto, vars.photo2_taken, "pt1"});
+                    furnish(cake["brain"], PickUp{Item::BrainPlate, vars.brain_taken, "pt1"});
+                  }});
+
+  // The larder's seven things; the spot retires with the last of them.
+  const auto larderEmpty = [this, &hub] {
+    if (vars.photo1_taken && vars.matchbox_taken && vars.cake1_taken && vars.choco2_taken &&
+        vars.grey2_taken && vars.grey1_taken && vars.clue7_clicked) {
+      hub.arrSpliceFun(Larder);
+      hub.endFun();
+    }
+  };
+  Clip& larder = hub.closeUp(Larder);
+  furnish(
+      larder,
+      OnFrame{
+          2, [this, &larder, larderEmpty] {
+            furnish(larder["photo"], PickUp{Item::FirstPhoto, vars.photo1_taken, "", larderEmpty});
+            furnish(larder["matchbox"],
+                    PickUp{Item::Matchbox, vars.matchbox_taken, "", larderEmpty});
+            furnish(larder["sponge"], PickUp{Item::Sponge, vars.cake1_taken, "", larderEmpty});
+            furnish(larder["chocolate"],
+                    PickUp{Item::Chocolate, vars.choco2_taken, "", larderEmpty});
+            furnish(larder["grey1"], PickUp{Item::GreyIcing, vars.grey2_taken, "", larderEmpty});
+            furnish(larder["grey2"], PickUp{Item::GreyIcing, vars.grey1_taken, "", larderEmpty});
+            furnish(larder["page"], CluePaper{Page::Photos, vars.clue7_clicked, "", larderEmpty});
+          }});
+
+  // Four buttons in their slots, then their pictures turned round into the page's order.
+  furnish(hub.closeUp(ButtonRow),  //
+          StateClip{{vars.puzzlesolved9, 14}}, From{2},
+          SocketSet{.area = "mc1",
+                    .sockets = {{Item::Button1, vars.but1_hitted, "s1"},
+                                {Item::Button2, vars.but2_hitted, "s2"},
+                                {Item::Button4, vars.but3_hitted, "s3"},
+                                {Item::Button3, vars.but4_hitted, "s4"}},
+                    .look = SocketLook::Plays,
+                    .complete = vars.but4_hitted,
+                    .plays = jumpTo(3)},
+          TileSwapPuzzle{{.tiles = {{1, {2}}, {2, {1, 3}}, {3, {2, 4}}, {4, {3}}},
+                          .goal = {4, 3, 2, 1},
+                          .opening = {.needs = {vars.NYGPBClue_saw},
+                                      .solved = vars.puzzlesolved9,
+                                      .plays = {4, 13, 14},
+                                      .then =
+                                          [this, &hub] {
+                                            removingCluePage(*this, Page::Buttons)();
+                                            hub.arrSpliceFun(ButtonRow);
+                                          }},
+                          .glow = {.colour = 0xFFFF00, .alpha = 1, .strength = 3}}},
+          ClosesItself{13}, PickUp{Item::DollHead, vars.dollhead_taken, "pt1"});
+
+  furnish(hub.closeUp(BoneDish),  //
+          StateClip{{vars.bone_hitted, 60}}, From{2},
+          ItemTarget{.area = "mc1",
+                     .takes = Item::Bone,
+                     .used = vars.bone_hitted,
+                     .plays = {3, 59, 60},
+                     .then = [&hub] { hub.arrSpliceFun(BoneDish); }},
+          ClosesItself{59}, PickUp{Item::DollHand, vars.dollhand1_taken, "pt1"});
+
+  furnish(room["lampHook"], ItemTarget{"mc1", Item::Lamp, vars.light_hitted, jumpTo(2)});
+  furnish(room["bowl"], PickUp{Item::Bowl, vars.bowl_taken, "pt1"});
+  furnish(room["strawPlace"],  //
+          ItemTarget{"mc1", Item::Straw, vars.straw_hitted, {2, 24, 25}},
+          PickUp{Item::Broom, vars.broom_taken, "pt1"});
+  furnish(room["button"], PickUp{Item::Button4, vars.but4_taken, "pt1"});
+  furnish(room["pumpkin"], PickUp{Item::Pumpkin, vars.pumpkin1_taken, "pt1"});
+  furnish(room["smallPumpkin"], PickUp{Item::SmallPumpkin, vars.pumpkin2_taken, "pt1"});
+}
+
+void Game10::furnishF3(Clip& view) {
+  Clip& room = view["hub"];
+  CloseUpHub& hub = CloseUpHub::on(room, {.count = 10, .live = vars.MArr4, .openingDelay = 200ms});
+
+  // The dust spilt in the bowl writes the word of the hall's lock.
+  furnish(hub.closeUp(DustBowl),  //
+          From{2}, ItemTarget{"mc1", Item::Dust, vars.dust_hitted, {3, 57, 58}});
+
+  furnish(hub.closeUp(LegStand),  //
+          StateClip{{vars.leg_hitted, 21}}, From{2},
+          ItemTarget{.area = "mc1",
+                     .takes = Item::Leg,
+                     .used = vars.leg_hitted,
+                     .plays = {3, 20, 21},
+                     .then = [&hub] { hub.arrSpliceFun(LegStand); }},
+          ClosesItself{20}, PickUp{Item::ZPiece, vars.zpiece_taken, "pt1"});
+
+  Clip& keyDoor = hub.closeUp(KeyDoor);
+  furnish(keyDoor,  //
+          StateClip{{vars.key1_hitted, 11}}, From{2}, LooseCover{"mc", jumpTo(3)},
+          ItemTarget{.area = "mc1",
+                     .takes = Item::Key,
+                     .used = vars.key1_hitted,
+                     .plays = {4, 10, 11},
+                     .then = [&hub] { hub.arrSpliceFun(KeyDoor); }},
+          ClosesItself{10}, PickUp{Item::Baby, vars.baby_taken, "pt1"});
+
+  // Each opening of the jar stirs it again.
+  Clip& jar = hub.closeUp(EyeJar);
+  const auto jarEmpty = [this, &hub] {
+    if (vars.eye1_taken && vars.hand2_taken) {
+      hub.arrSpliceFun(EyeJar);
+      hub.endFun();
+    }
+  };
+  furnish(jar, From{2}, LockedAnimation{{3, 7, 8}},
+          OnFrame{8, [this, &jar, jarEmpty] {
+                    furnish(jar["eye"], PickUp{Item::Eye, vars.eye1_taken, "", jarEmpty});
+                    furnish(jar["hand"], PickUp{Item::SecondHand, vars.hand2_taken, "", jarEmpty});
+                  }});
+
+  furnish(room["strawBox"],  //
+          CoverClip{"mc", vars.open9, {2, 30, 31}}, PickUp{Item::Straw, vars.brown_taken, "pt1"});
+  // The knife's first cut frees the white rose, which falls straight into the bar.
+  furnish(
+      room["roseStem"],
+      ItemTarget{
+          .area = "mc1", .takes = Item::Knife, .used = vars.knife1_hitted, .plays = {2, 36, 37}},
+      OnFrame{37, [this, &room] {
+                room["roseStem.pt1"].hide();
+                if (vars.white_taken) return;
+                vars.white_taken = true;
+                subtakeInv(Item::WhiteRose);
+              }});
+  furnish(room["heartPlace"],  //
+          ItemTarget{"mc1", Item::Heart, vars.heart_hitted, {2, 60, 61}},
+          CluePaper{Page::Sequence, vars.clue3_clicked, "pt1"});
+  furnish(room["stickPlace"],
+          ItemTarget{.area = "mc1",
+                     .takes = Item::MagicStick,
+                     .used = vars.magic1_hitted,
+                     .plays = {2, 101, 102},
+                     .hint = "cc"},
+          PickUp{Item::Leg, vars.leg_taken, "pt1"});
+}
+
+}  // namespace nightlatch::game10
