@@ -19,11 +19,10 @@ TweenTo tweenAlong(Axis axis, double value, Easing easing) {
   return to;
 }
 
-InventoryScroller InventoryScroller::byPages(int pages) {
-  constexpr double kPage = 320.5;
-  const double last = -(pages - 1) * kPage;
+InventoryScroller InventoryScroller::byPages(int pages, double page) {
+  const double last = -(pages - 1) * page;
   return {
-      .buttons = {{"mov_up1", Gesture::Press, -kPage, last}, {"mov_dwn", Gesture::Press, kPage, 0}},
+      .buttons = {{"mov_up1", Gesture::Press, -page, last}, {"mov_dwn", Gesture::Press, page, 0}},
       .time = 1000ms};
 }
 

@@ -32,8 +32,8 @@ struct InventoryScroller {
   std::vector<ScrollButton> buttons;
   Duration time = 0ms;
 
-  /// Across, 320.5 a page in 1 s, both buttons on press: `mov_up1` onwards, `mov_dwn` back.
-  static InventoryScroller byPages(int pages);
+  /// A page at a time in 1 s, both buttons on press: `mov_up1` onwards, `mov_dwn` back.
+  static InventoryScroller byPages(int pages, double page = 320.5);
   /// Down, 347 a step in 0.5 s: `Up_Arr` on press as far as -1300, `Down_Arr` on click to 20.
   static InventoryScroller bySteps();
 

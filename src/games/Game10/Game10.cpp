@@ -5,17 +5,9 @@
 namespace nightlatch::game10 {
 namespace {
 
-/// A page of the bar is four places of 60; seven pages further down show the rest.
-constexpr double kPage = 240;
-constexpr double kLastPage = -7 * kPage;
-
-/// The bar stands on the left, and runs down.
-BarDesign barDown() {
-  return {.axis = Axis::Down,
-          .scroller = {.buttons = {{"mov_up1", Gesture::Press, -kPage, kLastPage},
-                                   {"mov_dwn", Gesture::Press, kPage, 0}},
-                       .time = 1000ms}};
-}
+/// The bar stands on the left and runs down: a page is four places of 60, and seven pages further
+/// down show the rest.
+const BarDesign kBarDown{.axis = Axis::Down, .scroller = InventoryScroller::byPages(8, 240)};
 
 /// The new item grows from the finger on its way to the middle while the bar goes back to its
 /// first page, and its slot glides down into the top place.
@@ -34,7 +26,7 @@ Game10::Game10(GameHost host)
                {.library = "Game10",
                 .store = "brumvel",
                 .total = Item::Count,
-                .bar = barDown(),
+                .bar = kBarDown,
                 .flight = flightDown(),
                 .pickUpSaves = true,
                 .finalPageDelay = 0ms},

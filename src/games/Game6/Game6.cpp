@@ -5,17 +5,8 @@
 namespace nightlatch::game6 {
 namespace {
 
-/// A page of the bar is four places, 270 high; there are four pages.
-constexpr double kPage = 270;
-constexpr double kLastPage = -3 * kPage;
-
-/// The bar stands on the left, and runs down.
-BarDesign barDown() {
-  return {.axis = Axis::Down,
-          .scroller = {.buttons = {{"mov_up1", Gesture::Press, -kPage, kLastPage},
-                                   {"mov_dwn", Gesture::Press, kPage, 0}},
-                       .time = 1000ms}};
-}
+/// The bar stands on the left and runs down, four pages of four places, 270 high.
+const BarDesign kBarDown{.axis = Axis::Down, .scroller = InventoryScroller::byPages(4, 270)};
 
 /// The new item grows in the middle while the bar goes back to its first page, and its slot
 /// glides down into the top place.
@@ -33,7 +24,7 @@ Game6::Game6(GameHost host)
                {.library = "Game6",
                 .store = "quillet2",
                 .total = Item::Count,
-                .bar = barDown(),
+                .bar = kBarDown,
                 .flight = flightDown(),
                 .moveDelay = 10ms,
                 .downDelay = 200ms,
