@@ -71,7 +71,8 @@ class Toy : public TapToUse {
                                       .growing = 400ms,
                                       .shrinking = 200ms},
                              .endPoint = Point{40, 110},
-                             .toEndPoint = 200ms}},
+                             .toEndPoint = 200ms},
+                  .hotspotDelay = 300ms},
                  std::make_unique<ToyVars>()) {
     // A way back to where it starts, which no player should be offered.
     navigation().addRooms({{.label = "main",
@@ -559,6 +560,22 @@ TEST_F(FormsTest, HotspotsLeadFromRoomToRoomAndAnArrowMayWaitForItsFlags) {
   EXPECT_TRUE(canTap("Left_btn"));
   tap("Left_btn");
   waitForInput();
+  EXPECT_EQ(game().label(), "main");
+}
+
+// A hotspot keeps the player waiting longer than an arrow does, with input off meanwhile.
+TEST_F(FormsTest, AHotspotLeadsOnAfterItsOwnDelayAndAnArrowAfterTheMoveDelay) {
+  tap("view.toRoom");
+  wait(200ms);
+  EXPECT_EQ(game().label(), "main") << "an arrow would have moved by now";
+  EXPECT_TRUE(inputLocked());
+  wait(150ms);
+  EXPECT_EQ(game().label(), "f9");
+
+  session().disk.files["Toy.json"] = R"({"lastFrame": 9, "lamps_solved": true})";
+  killAndReturn();
+  tap("Left_btn");
+  wait(50ms);
   EXPECT_EQ(game().label(), "main");
 }
 
