@@ -119,6 +119,18 @@ TEST_F(Game7Test, ThePalmNoteShowsItsTintedGoalOnceOpenedAndWhenOpenedAgain) {
   EXPECT_TRUE(clip("view.note.tint").visible());
 }
 
+TEST_F(Game7Test, TheRopeTiedToThePostOfABoatAlreadyAwayBreaksNothing) {
+  playUpTo("thread_hit");
+  background();
+  Json save = saved();
+  save["drum_taken"] = true;
+  ASSERT_EQ(returnWith(save), playtest::Entry::Continued);
+  ASSERT_TRUE(holds(Item::Thread));
+  ASSERT_EQ(clip("view.boat").frame(), 2);
+  EXPECT_NO_THROW(use(Item::Thread, "view.wood"));
+  EXPECT_TRUE(flag("thread_hit") && !holds(Item::Thread));
+}
+
 // Moves that outlive their view.
 
 TEST_F(Game7Test, ACycleLeftHalfWayTouchesNothingOfTheNextShowing) {
