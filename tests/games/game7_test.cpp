@@ -103,6 +103,34 @@ TEST_F(Game7Test, AGameSavedWithTheShapeBoardOpenGivesTheBoardAndTheDialsStillOp
   EXPECT_TRUE(isSo("has:gem|!diamond1"));
 }
 
+// The palm note keeps the tiles' goal folded away until it is opened, and open from then on.
+TEST_F(Game7Test, ThePalmNoteShowsItsTintedGoalOnceOpenedAndWhenOpenedAgain) {
+  playUpTo("click7");
+  ASSERT_EQ(game().label(), "f11");
+  EXPECT_TRUE(isSo("view.note@1"));
+  EXPECT_EQ(find("view.note.tint"), nullptr) << "the folded note shows no goal";
+  tap("view.note.click");
+  EXPECT_TRUE(flag("click7"));
+  EXPECT_TRUE(isSo("view.note@2"));
+  EXPECT_TRUE(clip("view.note.tint").visible());
+  tap("Close_btn");
+  play("at item palmnote");
+  EXPECT_TRUE(isSo("view.note@2"));
+  EXPECT_TRUE(clip("view.note.tint").visible());
+}
+
+TEST_F(Game7Test, TheRopeTiedToThePostOfABoatAlreadyAwayBreaksNothing) {
+  playUpTo("thread_hit");
+  background();
+  Json save = saved();
+  save["drum_taken"] = true;
+  ASSERT_EQ(returnWith(save), playtest::Entry::Continued);
+  ASSERT_TRUE(holds(Item::Thread));
+  ASSERT_EQ(clip("view.boat").frame(), 2);
+  EXPECT_NO_THROW(use(Item::Thread, "view.wood"));
+  EXPECT_TRUE(flag("thread_hit") && !holds(Item::Thread));
+}
+
 // Moves that outlive their view.
 
 TEST_F(Game7Test, ACycleLeftHalfWayTouchesNothingOfTheNextShowing) {

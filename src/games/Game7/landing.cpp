@@ -178,6 +178,8 @@ void Game7::furnishBoat(Clip& view) {
       vars.thread_hit = true;
       view["wood"].disarm();
       spend(Item::Thread);
+      // A boat already cast off has no cover left to tie.
+      if (view["boat"].frame() != 1) return;
       Clip& boat1 = view["boat.boat1"];
       boat1.gotoAndStop(2);
       boat1["wood"].arm(Gesture::Click, [this, &boat1] {
