@@ -14,6 +14,25 @@ class Game9Test : public GameFixture<9> {
     restart();
     playtest::enterGame(*this);
   }
+
+  /// Each item held is on the bar, within reach of a finger.
+  void expectAllWithinReach() {
+    for (const int item : game().record().array) {
+      const std::string slot = bringIntoView(item);
+      EXPECT_TRUE(canTap(slot)) << slot;
+      EXPECT_TRUE(Rect::between({0, 0}, {124, 480}).contains(clip(slot).stageBounds().centre()))
+          << slot;
+    }
+  }
+
+  /// Just these items are held, and each is within reach.
+  void expectHeldWithinReach(std::vector<int> items) {
+    std::vector<int> held = game().record().array;
+    std::ranges::sort(held);
+    std::ranges::sort(items);
+    EXPECT_EQ(held, items);
+    expectAllWithinReach();
+  }
 };
 
 class BallLockTest : public Game9Test, public testing::WithParamInterface<std::vector<int>> {};
@@ -111,6 +130,49 @@ TEST_F(Game9Test, StrikesMadeShowOnTheirReturnAndTheNextDropPlaysTheNext) {
   EXPECT_TRUE(flag("hammer3_hit"));
   EXPECT_FALSE(flag("hammer4_hit"));
   EXPECT_TRUE(holds(Item::Hammer));
+}
+
+/// A player who picks up everything as soon as it can be had, and uses nothing before it must.
+/// Four are then held at once, at several moments: no order of play holds more, for each item can
+/// only be had once something else is used up. Every one of them stays in reach on the bar, also
+/// under an item's close-up.
+TEST_F(Game9Test, EverythingThatCanBeHeldAtOnceIsWithinReach) {
+  play("done sstick_taken\n at main\n tap view.sstick");
+  play("done wheel1 wheel2 wheel3\n at main\n tap view.wheel_1 view.wheel_2 view.wheel_3");
+  play("done hammer_taken\n at f21\n tap view.hammer");
+  play("done click1\n at f6\n tap view.clue.click1");
+  play(
+      "done puzzle\n at f7 fresh\n in view.board\n lock\n"
+      " tap m10 m9 m8 m4 m1 m5 m6 m7 m3 m2 m6 m9 m10 m7 m3 m2 m6 m9 m10 m7");
+  play("done bone_taken\n at f7\n tap view.board.bone");
+  expectHeldWithinReach({Item::Sstick, Item::Wheel, Item::Hammer, Item::Bone});
+
+  playThrough("key_taken");
+  expectHeldWithinReach({Item::Sstick, Item::Hammer, Item::Bone, Item::Key});
+
+  playThrough("bone_hit");
+  play("done click4\n at f28\n tap view.cover.click1");
+  play("done skull2\n at f28\n tap view.cover.skull_2");
+  playThrough("num74");
+  playThrough("cloves_taken");
+  expectHeldWithinReach({Item::Hammer, Item::Skull, Item::Sheet, Item::Cloves});
+  tap(bringIntoView(Item::Sheet));
+  ASSERT_TRUE(Rect::between({0, 0}, {800, 480}).contains(clip("panel").position()))
+      << "the sheet is seen from near by";
+  expectAllWithinReach();
+  tap(bringIntoView(Item::Sheet));
+
+  playThrough("pot_taken");
+  expectHeldWithinReach({Item::Hammer, Item::Skull, Item::Cloves, Item::Pot});
+
+  playThrough("key3_taken");
+  expectHeldWithinReach({Item::Hammer, Item::Skull, Item::Thread, Item::Key3});
+  std::size_t mostHeld = 0;
+  hooks.moment = [&] {
+    if (inPlay()) mostHeld = std::max(mostHeld, game().record().array.size());
+  };
+  playToEnd();
+  EXPECT_EQ(mostHeld, 4U);
 }
 
 }  // namespace
