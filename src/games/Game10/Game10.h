@@ -31,6 +31,8 @@ class Game10 : public TapToUse {
   void furnishF11(Clip& view);
 
   MyVar10& vars = recordAs<MyVar10>();
+
+  void addShootingAndFillingCloseUps();
 };
 
 }  // namespace nightlatch::game10

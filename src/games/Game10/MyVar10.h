@@ -136,6 +136,7 @@ struct MyVar10 : GameRecord {
   bool platesRacked = false;
   bool platePair = false;
   bool stewFull = false;
+  bool seedsSown = false;
 
  private:
   void declareItems();
