@@ -199,5 +199,82 @@ TEST_F(Game10Test, ABarOfManyItemsReachesEachOfThem) {
       << "out of sight at the far end too";
 }
 
+// The bow, the seed bowl and the horned skull held large; the hall's mirrors; the kitchen's cake
+// and its stick place; the still room's cauldron.
+
+class Game10BowTest : public Game10Test {
+ protected:
+  /// In the parlour with the bow and its arrow, and the parlour's seed jar open.
+  void holdTheBowBesideTheJar() {
+    play("at f1");
+    background();
+    Json save = saved();
+    save["bow_taken"] = save["arrow_taken"] = true;
+    save["array"] = {Item::Bow, Item::Arrow};
+    save["TopCount"] = 3;
+    save["HitClip"] = true;
+    returnWith(save);
+    ASSERT_TRUE(flag("HitClip"));
+    tap(bringIntoView(Item::Bow));
+    ASSERT_EQ(clip("panel").frame(), game10::PanelFrame::Bow);
+    use(Item::Arrow, "panel.content.mc1");
+    ASSERT_TRUE(clip("panel.content.n1").visible());
+  }
+
+  Point mark() { return clip("panel.content.green").stageBounds().centre(); }
+  double lowestPointOfTheString() {
+    double lowest = 0;
+    for (const Line& line : clip("panel.content.string").lines()) {
+      lowest = std::max({lowest, line.from.y, line.to.y});
+    }
+    return lowest;
+  }
+};
+
+TEST_F(Game10BowTest, TheStringFollowsTheArrowDownAndSpringsBackWhenLetGo) {
+  holdTheBowBesideTheJar();
+  const Point home = clip("panel.content.n1").position();
+  const double ends = clip("panel.content.t1").y();
+  EXPECT_DOUBLE_EQ(lowestPointOfTheString(), ends) << "straight at rest";
+  press("panel.content.n1");
+  slideTo({home.x, ends - 30}, 100ms);
+  EXPECT_EQ(clip("panel.content.n1").position(), home) << "above its ends the string stays";
+  slideTo({home.x, (ends + mark().y) / 2}, 200ms);
+  EXPECT_GT(clip("panel.content.n1").y(), home.y + 20);
+  EXPECT_GT(lowestPointOfTheString(), ends + 20) << "drawn with the arrow";
+  release();
+  EXPECT_EQ(clip("panel.content.n1").position(), home);
+  EXPECT_DOUBLE_EQ(lowestPointOfTheString(), ends);
+  EXPECT_FALSE(flag("puzzlesolved13"));
+  EXPECT_FALSE(inputLocked());
+}
+
+/// The arrow leaves the string as soon as it reaches the mark, and from then on nothing may close
+/// the bow, which would lose the arrow. Its flight leads to the chapel, leaving behind nothing that
+/// was open: the parlour's jar does not open again on the way back.
+TEST_F(Game10BowTest, TheShotTakesThePlayerToTheChapelAndLeavesNothingOpenBehind) {
+  holdTheBowBesideTheJar();
+  press("panel.content.n1");
+  slideTo(mark(), 200ms);
+  EXPECT_TRUE(inputLocked()) << "as the arrow is loosed";
+  release();
+  tapOver("panel.btn");
+  waitUntil([this] { return game().label() == "f7"; }, "the chapel");
+  EXPECT_TRUE(flag("puzzlesolved13"));
+  EXPECT_FALSE(holds(Item::Bow));
+  EXPECT_FALSE(holds(Item::Arrow));
+  EXPECT_EQ(number("InerCount"), 0);
+  EXPECT_EQ(number("TopCount"), 0);
+  EXPECT_FALSE(flag("HitClip"));
+  waitForInput();
+  EXPECT_TRUE(canTap("Down_btn"));
+  tap("Down_btn");
+  waitForInput();
+  ASSERT_EQ(game().label(), "f1");
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_EQ(clip("view.hub.m3").frame(), 1);
+  EXPECT_TRUE(canTap("next_bg"));
+}
+
 }  // namespace
 }  // namespace nightlatch
