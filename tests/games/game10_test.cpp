@@ -202,7 +202,19 @@ TEST_F(Game10Test, ABarOfManyItemsReachesEachOfThem) {
 // The bow, the seed bowl and the horned skull held large; the hall's mirrors; the kitchen's cake
 // and its stick place; the still room's cauldron.
 
-class Game10BowTest : public Game10Test {
+class Game10Play : public Game10Test {
+ protected:
+  game10::MyVar10& vars() { return static_cast<game10::MyVar10&>(game().record()); }
+  /// Kills the app in the view shown, and comes back to it with these changes to its save.
+  void returnChanging(const Json& changes) {
+    background();
+    Json save = saved();
+    for (const auto& change : changes.items()) save[change.key()] = change.value();
+    returnWith(save);
+  }
+};
+
+class Game10BowTest : public Game10Play {
  protected:
   /// In the parlour with the bow and its arrow, and the parlour's seed jar open.
   void holdTheBowBesideTheJar() {
@@ -274,6 +286,43 @@ TEST_F(Game10BowTest, TheShotTakesThePlayerToTheChapelAndLeavesNothingOpenBehind
   EXPECT_FALSE(flag("HitClip"));
   EXPECT_EQ(clip("view.hub.m3").frame(), 1);
   EXPECT_TRUE(canTap("next_bg"));
+}
+
+TEST_F(Game10Play, TheBowlsMilkLeavesTheCauldronReadyForTheStew) {
+  play("at f9");
+  returnChanging({{"ivory1_hitted", true},
+                  {"ivory2_hitted", true},
+                  {"ivory1_taken", true},
+                  {"ivory2_taken", true},
+                  {"bowl_taken", true},
+                  {"array", {Item::Bowl}}});
+  ASSERT_EQ(clip("view.hub.cauldron").frame(), 2);
+  use(Item::Bowl, "view.hub.cauldron.mc1");
+  waitForInput();
+  EXPECT_TRUE(flag("bowl_hitted"));
+  EXPECT_FALSE(holds(Item::Bowl));
+  EXPECT_EQ(clip("view.hub.cauldron").frame(), 3) << "without leaving the room";
+  EXPECT_TRUE(canTap("view.hub.cauldron.mc3"));
+}
+
+/// Once the stick has worked on the mirror, the mirror opens on its last frame, where the eye
+/// still stands until it is taken.
+TEST_F(Game10Play, TheMirrorsEyeOutlastsTheStick) {
+  play("at f1");
+  returnChanging({{"magic6_hitted", true}, {"magicstick_taken", true}});
+  play("at f1 spot 2");
+  EXPECT_EQ(clip("view.hub.m2").frame(), 25);
+  ASSERT_TRUE(canTap("view.hub.m2.eye"));
+  ASSERT_TRUE(canTap("view.hub.m2.pt1"));
+  tap("view.hub.m2.eye");
+  EXPECT_TRUE(flag("eye2_taken"));
+  EXPECT_EQ(number("EyeCount"), 1);
+  EXPECT_TRUE(flag("HitClip")) << "the hand is still there";
+  tap("view.hub.m2.pt1");
+  waitForInput();
+  EXPECT_TRUE(holds(Item::ThirdHand));
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_THAT(vars().MArr2, testing::Not(testing::Contains(2)));
 }
 
 }  // namespace
