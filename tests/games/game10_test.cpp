@@ -325,5 +325,59 @@ TEST_F(Game10Play, TheMirrorsEyeOutlastsTheStick) {
   EXPECT_THAT(vars().MArr2, testing::Not(testing::Contains(2)));
 }
 
+/// A game saved with a close-up open comes back with it open, and with the way to close it.
+TEST_F(Game10Play, AResumedCloseUpCanBeClosed) {
+  struct Case {
+    const char* view;
+    int spot;
+    const char* closeUp;
+    const char* closer;
+  };
+  for (const Case& open : {Case{"main", 2, "view.dor.m2", "view.Down_btn"},
+                           Case{"f1", 3, "view.hub.m3", "Down_btn"},
+                           Case{"f2", 4, "view.dor.m4", "view.Down_btn"},
+                           Case{"f9", 1, "view.hub.m1", "Down_btn"},
+                           Case{"f11", 2, "view.hub.m2", "Down_btn"}}) {
+    SCOPED_TRACE(open.view);
+    play("at main");
+    returnChanging({{"lastFrame", game().frameNumber(open.view)},
+                    {"TopCount", open.spot},
+                    {"HitClip", true}});
+    ASSERT_EQ(game().label(), open.view);
+    EXPECT_GE(clip(open.closeUp).frame(), 2);
+    EXPECT_FALSE(inputLocked());
+    EXPECT_TRUE(canTap(open.closer));
+    for (const char* hidden : {"Right_btn", "Left_btn", "next_bg"}) {
+      EXPECT_FALSE(clip(hidden).visible()) << hidden;
+    }
+    tap(open.closer);
+    waitForInput();
+    EXPECT_EQ(clip(open.closeUp).frame(), 1);
+    EXPECT_FALSE(flag("HitClip"));
+    EXPECT_EQ(number("TopCount"), 0);
+  }
+}
+
+/// An item held large over an open close-up comes back above it; each closes in turn, and the item
+/// goes back into the bar.
+TEST_F(Game10Play, AResumedItemCloseUpLiesOverTheRoomsAndClosesFirst) {
+  play("at f1");
+  returnChanging({{"TopCount", 3},
+                  {"HitClip", true},
+                  {"veg1_taken", true},
+                  {"InerCount", game10::PanelFrame::Marrow},
+                  {"array", Json::array()}});
+  EXPECT_EQ(clip("panel").frame(), game10::PanelFrame::Marrow);
+  EXPECT_FALSE(inputLocked());
+  ASSERT_TRUE(canTap("panel.btn"));
+  tap("panel.btn");
+  EXPECT_TRUE(holds(Item::Marrow));
+  EXPECT_TRUE(flag("HitClip"));
+  tap("Down_btn");
+  waitForInput();
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_TRUE(canTap("next_bg"));
+}
+
 }  // namespace
 }  // namespace nightlatch
