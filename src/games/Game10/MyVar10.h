@@ -137,6 +137,10 @@ struct MyVar10 : GameRecord {
   bool platePair = false;
   bool stewFull = false;
   bool seedsSown = false;
+  bool cakesIn = false;
+  bool darkLayerIn = false;
+  /// The magic stick is at work in the kitchen's hollow.
+  bool stickWorking = false;
 
  private:
   void declareItems();
