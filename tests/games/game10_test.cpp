@@ -212,6 +212,12 @@ class Game10Play : public Game10Test {
     for (const auto& change : changes.items()) save[change.key()] = change.value();
     returnWith(save);
   }
+  /// The same, in another view, whether or not the player could get there yet.
+  void returnTo(const std::string& view, Json changes) {
+    play("at main");
+    changes["lastFrame"] = game().frameNumber(view);
+    returnChanging(changes);
+  }
 };
 
 class Game10BowTest : public Game10Play {
@@ -333,16 +339,12 @@ TEST_F(Game10Play, AResumedCloseUpCanBeClosed) {
     const char* closeUp;
     const char* closer;
   };
-  for (const Case& open : {Case{"main", 2, "view.dor.m2", "view.Down_btn"},
-                           Case{"f1", 3, "view.hub.m3", "Down_btn"},
-                           Case{"f2", 4, "view.dor.m4", "view.Down_btn"},
-                           Case{"f9", 1, "view.hub.m1", "Down_btn"},
-                           Case{"f11", 2, "view.hub.m2", "Down_btn"}}) {
+  for (const Case& open :
+       {Case{"main", 2, "view.dor.m2", "view.Down_btn"}, Case{"f1", 3, "view.hub.m3", "Down_btn"},
+        Case{"f2", 4, "view.dor.m4", "view.Down_btn"}, Case{"f9", 1, "view.hub.m1", "Down_btn"},
+        Case{"f11", 2, "view.hub.m2", "Down_btn"}}) {
     SCOPED_TRACE(open.view);
-    play("at main");
-    returnChanging({{"lastFrame", game().frameNumber(open.view)},
-                    {"TopCount", open.spot},
-                    {"HitClip", true}});
+    returnTo(open.view, {{"TopCount", open.spot}, {"HitClip", true}});
     ASSERT_EQ(game().label(), open.view);
     EXPECT_GE(clip(open.closeUp).frame(), 2);
     EXPECT_FALSE(inputLocked());
@@ -377,6 +379,120 @@ TEST_F(Game10Play, AResumedItemCloseUpLiesOverTheRoomsAndClosesFirst) {
   waitForInput();
   EXPECT_FALSE(flag("HitClip"));
   EXPECT_TRUE(canTap("next_bg"));
+}
+
+/// Everything the cake takes, held in the kitchen.
+Json allTheCakesPieces() {
+  Json save = {{"vennila_taken", true}, {"cake1_taken", true},  {"cake2_taken", true},
+               {"choco1_taken", true},  {"choco2_taken", true}, {"black1_taken", true},
+               {"black2_taken", true},  {"skull3_taken", true}, {"grey1_taken", true},
+               {"grey2_taken", true},   {"grey3_taken", true},  {"fire_taken", true},
+               {"ChocoCount", 2},       {"BlackCount", 2},      {"GreyCount", 3}};
+  save["array"] = {Item::VanillaCake, Item::Sponge,     Item::SecondSponge, Item::Chocolate,
+                   Item::BlackIcing,  Item::SugarSkull, Item::GreyIcing,    Item::Fire};
+  return save;
+}
+
+TEST_F(Game10Play, TheCakeIsBuiltInTheOrderOfItsOutlinesAndLit) {
+  returnTo("f2", allTheCakesPieces());
+  play("at f2 spot 1 by view.dor.d1");
+  const std::string cake = "view.dor.m1.cake";
+  const auto place = [&](int item) {
+    use(item, cake + numbered(".mc", clip(cake).frame()));
+    waitForInput();
+  };
+  ASSERT_EQ(clip(cake).frame(), 1);
+  place(Item::Sponge);
+  EXPECT_GE(clip(cake + ".cc").frame(), 2) << "not yet";
+  EXPECT_TRUE(holds(Item::Sponge));
+  settle();
+  place(Item::VanillaCake);
+  EXPECT_EQ(clip(cake).frame(), 2);
+  place(Item::SecondSponge);
+  EXPECT_EQ(clip(cake).frame(), 2) << "one sponge is not two";
+  place(Item::Sponge);
+  EXPECT_EQ(clip(cake).frame(), 3);
+  for (const int item : {Item::BlackIcing, Item::Chocolate, Item::Chocolate, Item::BlackIcing}) {
+    place(item);
+  }
+  EXPECT_FALSE(holds(Item::Chocolate));
+  EXPECT_FALSE(holds(Item::BlackIcing));
+  EXPECT_EQ(clip(cake).frame(), 4);
+  place(Item::SugarSkull);
+  EXPECT_EQ(clip(cake).frame(), 5);
+  for (int grey = 3; grey >= 1; --grey) {
+    EXPECT_EQ(number("GreyCount"), grey);
+    place(Item::GreyIcing);
+  }
+  EXPECT_FALSE(holds(Item::GreyIcing));
+  EXPECT_EQ(clip(cake).frame(), 6);
+  for (const char* candle : {"fire14_hitted", "fire13_hitted", "fire12_hitted"}) {
+    place(Item::Fire);
+    EXPECT_TRUE(flag(candle));
+    EXPECT_TRUE(holds(Item::Fire)) << "for the rest of its uses";
+    EXPECT_FALSE(game().bar().selected(Item::Fire));
+  }
+  EXPECT_EQ(clip(cake).frame(), 7);
+  EXPECT_FALSE(clip(cake).find("mc6")) << "nothing left to take";
+  play("at f2 spot 1 by view.dor.d1 fresh");
+  EXPECT_EQ(clip(cake).frame(), 7);
+}
+
+class Game10StickTest : public Game10Play {
+ protected:
+  /// The cake is lit, the stick is held, and the bowl still stands on the kitchen floor.
+  Json kitchenReadyForTheStick(bool lampHangs, bool cakeLit) {
+    Json save = allTheCakesPieces();
+    for (const char* done :
+         {"whitecake_hitted", "cak1_hitted", "cak2_hitted", "choco1_hitted", "choco2_hitted",
+          "black1_hitted", "black2_hitted", "whiteSkull_hitted", "grey1_hitted", "grey2_hitted",
+          "grey3_hitted", "fire13_hitted", "fire14_hitted", "light_taken", "magicstick_taken"}) {
+      save[done] = true;
+    }
+    save["fire12_hitted"] = cakeLit;
+    save["light_hitted"] = lampHangs;
+    save["ChocoCount"] = save["BlackCount"] = save["GreyCount"] = 0;
+    save["array"] = {Item::MagicStick, Item::Fire};
+    if (!lampHangs) save["array"].push_back(Item::Lamp);
+    return save;
+  }
+};
+
+TEST_F(Game10StickTest, TheHollowWakesOnlyOnceTheLampHangsAndTheCakeIsLit) {
+  for (const auto& [lamp, cake] : {std::pair{true, false}, std::pair{false, true}}) {
+    SCOPED_TRACE(lamp ? "the lamp" : "the cake");
+    returnTo("f2", kitchenReadyForTheStick(lamp, cake));
+    EXPECT_FALSE(canTap("view.dor.m5.mc1"));
+  }
+  use(Item::Lamp, "view.dor.lampHook.mc1");
+  EXPECT_TRUE(canTap("view.dor.m5.mc1")) << "at once";
+}
+
+/// The stick's work ends with the hollow open on its bone, drawn at the room's scale: the rest of
+/// the kitchen must wait until the bone is taken or the hollow closed.
+TEST_F(Game10StickTest, TheStickLeavesTheHollowOpenOnItsBoneAndTheRoomWaits) {
+  returnTo("f2", kitchenReadyForTheStick(true, true));
+  use(Item::MagicStick, "view.dor.m5.mc1");
+  waitForInput();
+  EXPECT_TRUE(flag("magic5_hitted"));
+  EXPECT_TRUE(holds(Item::MagicStick)) << "one use is left";
+  EXPECT_EQ(number("TopCount"), 5);
+  EXPECT_TRUE(flag("HitClip"));
+  EXPECT_THAT(vars().MArr3,
+              testing::AllOf(testing::Contains(5), testing::Not(testing::Contains(1))));
+  EXPECT_TRUE(canTap("view.Down_btn"));
+  EXPECT_FALSE(clip("Right_btn").visible());
+  tapOver("view.dor.bowl.pt1");
+  tapOver("view.dor.d2");
+  EXPECT_FALSE(flag("bowl_taken")) << "beneath what is open";
+  EXPECT_EQ(clip("view.dor.m2").frame(), 1);
+  tap("view.dor.m5.pt1");
+  waitForInput();
+  EXPECT_TRUE(holds(Item::Bone));
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_THAT(vars().MArr3, testing::Not(testing::Contains(5)));
+  tap("view.dor.bowl.pt1");
+  EXPECT_TRUE(flag("bowl_taken"));
 }
 
 }  // namespace

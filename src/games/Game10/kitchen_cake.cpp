@@ -44,12 +44,11 @@ void Game10::furnishCakeAndStick(CloseUpHub& hub, Clip& room) {
     stick.setInputEnabled(vars.light_hitted && vars.fire12_hitted);
   };
   wakeTheHollow();
-  furnish(room["lampHook"],
-          ItemTarget{.area = "mc1",
-                     .takes = Item::Lamp,
-                     .used = vars.light_hitted,
-                     .plays = jumpTo(2),
-                     .then = wakeTheHollow});
+  furnish(room["lampHook"], ItemTarget{.area = "mc1",
+                                       .takes = Item::Lamp,
+                                       .used = vars.light_hitted,
+                                       .plays = jumpTo(2),
+                                       .then = wakeTheHollow});
 
   vars.cakesIn = vars.cak1_hitted && vars.cak2_hitted;
   vars.darkLayerIn = vars.choco2_hitted && vars.black2_hitted;
@@ -132,9 +131,9 @@ void Game10::furnishCakeAndStick(CloseUpHub& hub, Clip& room) {
                     hub.showOpen(kStickSpot);
                   }},
           From{kStickWorks.restAt}, PickUp{Item::Bone, vars.bone_taken, "pt1", [&hub] {
-                                              hub.arrSpliceFun(kStickSpot);
-                                              hub.endFun();
-                                            }});
+                                             hub.arrSpliceFun(kStickSpot);
+                                             hub.endFun();
+                                           }});
 }
 
 }  // namespace nightlatch::game10
