@@ -495,5 +495,34 @@ TEST_F(Game10StickTest, TheStickLeavesTheHollowOpenOnItsBoneAndTheRoomWaits) {
   EXPECT_TRUE(flag("bowl_taken"));
 }
 
+/// The hall shows through its doors what the rooms beyond hold, as they stood when it was entered.
+TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
+  struct Case {
+    Json changes;
+    int cradle;
+    bool babyWanted;
+    bool berries;
+  };
+  for (const Case& rooms : {Case{Json::object(), 1, true, true},
+                            Case{{{"baby_taken", true}, {"baby_hitted", true}}, 2, false, true},
+                            Case{{{"baby_taken", true},
+                                  {"baby_hitted", true},
+                                  {"hand1_taken", true},
+                                  {"red1_taken", true},
+                                  {"RedCount", 1},
+                                  {"array", {Item::FirstHand, Item::RedBerry}}},
+                                 3,
+                                 false,
+                                 false}}) {
+    SCOPED_TRACE(rooms.changes.dump());
+    returnTo("main", rooms.changes);
+    EXPECT_EQ(clip("view.dor.nurseryCradle").frame(), rooms.cradle);
+    EXPECT_EQ(clip("view.dor.nurseryWant").visible(), rooms.babyWanted);
+    EXPECT_EQ(clip("view.dor.sewingRed").visible(), rooms.berries);
+    EXPECT_FALSE(clip("view.dor.portrait").inputEnabled());
+  }
+  EXPECT_TRUE(canTap("view.dor.mv3")) << "the glimpse lets taps through to its door";
+}
+
 }  // namespace
 }  // namespace nightlatch
