@@ -524,5 +524,11 @@ TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   EXPECT_TRUE(canTap("view.dor.mv3")) << "the glimpse lets taps through to its door";
 }
 
+TEST_F(Game10Test, PlaysFromTheStartThroughTheBowShot) {
+  playThrough("red4_taken");
+  EXPECT_EQ(game().label(), "f7");
+  EXPECT_TRUE(isSo("puzzlesolved13 open7 !has:bow !has:arrow has:redberries"));
+}
+
 }  // namespace
 }  // namespace nightlatch
