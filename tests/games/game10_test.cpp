@@ -530,5 +530,63 @@ TEST_F(Game10Test, PlaysFromTheStartThroughTheBowShot) {
   EXPECT_TRUE(isSo("puzzlesolved13 open7 !has:bow !has:arrow has:redberries"));
 }
 
+TEST_F(Game10Play, TheCauldronTakesOnlyWhatItsStageShows) {
+  returnTo("f9", {{"ivory1_taken", true},
+                  {"ivory2_taken", true},
+                  {"IvoryCount", 2},
+                  {"bowl_taken", true},
+                  {"array", {Item::Ivory, Item::Bowl}}});
+  const std::string cauldron = "view.hub.cauldron";
+  use(Item::Bowl, cauldron + ".mc2");
+  EXPECT_GE(clip(cauldron + ".cc").frame(), 2) << "refused";
+  EXPECT_TRUE(holds(Item::Bowl));
+  settle();
+  use(Item::Ivory, cauldron + ".mc2");
+  waitForInput();
+  EXPECT_EQ(number("IvoryCount"), 1);
+  EXPECT_EQ(clip(cauldron).frame(), 1);
+  use(Item::Ivory, cauldron + ".mc2");
+  waitForInput();
+  EXPECT_FALSE(holds(Item::Ivory));
+  EXPECT_EQ(clip(cauldron).frame(), 2);
+}
+
+/// The stew goes in in any order, and the cauldron boils only with the seventh.
+TEST_F(Game10Play, TheCauldronBoilsWithTheLastOfTheStewAndGivesTheStick) {
+  returnTo("f9", {{"ivory1_taken", true},
+                  {"ivory2_taken", true},
+                  {"ivory1_hitted", true},
+                  {"ivory2_hitted", true},
+                  {"bowl_taken", true},
+                  {"bowl_hitted", true},
+                  {"red1_taken", true},
+                  {"red2_taken", true},
+                  {"red3_taken", true},
+                  {"red4_taken", true},
+                  {"RedCount", 4},
+                  {"brains_taken", true},
+                  {"pumps_taken", true},
+                  {"cucu_taken", true},
+                  {"array", {Item::RedBerry, Item::Brains, Item::Pumps, Item::Cucumber}}});
+  const std::string cauldron = "view.hub.cauldron";
+  ASSERT_EQ(clip(cauldron).frame(), 3);
+  for (const int item : {Item::RedBerry, Item::Brains, Item::RedBerry, Item::Pumps, Item::RedBerry,
+                         Item::Cucumber}) {
+    use(item, cauldron + ".mc3");
+    waitForInput();
+    EXPECT_EQ(clip(cauldron).frame(), 3);
+  }
+  EXPECT_EQ(number("RedCount"), 1);
+  use(Item::RedBerry, cauldron + ".mc3");
+  settle();
+  EXPECT_TRUE(flag("red4_hitted"));
+  EXPECT_EQ(clip(cauldron).frame(), clip(cauldron).frameNumber("a2"));
+  tap(cauldron + ".pt1");
+  EXPECT_TRUE(flag("magicstick_taken"));
+  tap(cauldron + ".pt2");
+  EXPECT_TRUE(flag("clue2_clicked"));
+  EXPECT_EQ(game().record().clueArr.front(), game10::Page::Buttons);
+}
+
 }  // namespace
 }  // namespace nightlatch

@@ -4,6 +4,7 @@
 
 #include "escape_frame/kinds.h"
 #include "games/Game10/Game10.h"
+#include "games/Game10/refuses.h"
 
 namespace nightlatch::game10 {
 namespace {
@@ -12,27 +13,6 @@ constexpr int kCakeSpot = 1;
 constexpr int kStickSpot = 5;
 constexpr Plays kStickWorks = playsFreely(2, 60);
 constexpr int kStickDone = 59;
-
-/// Plays `hint` when the place is tapped with none of these chosen. Stands before the step that
-/// takes them, so that it looks before that step uses the item.
-struct Refuses {
-  std::string area;
-  std::vector<int> items;
-  std::string hint = "cc";
-
-  void install(ViewObject& object) const {
-    object.whenResting([*this, &clip = object.clip(), &game = object.game()] {
-      clip[area].arm(
-          Gesture::Click,
-          [*this, &clip, &game] {
-            if (std::ranges::none_of(items, [&](int item) { return game.bar().selected(item); })) {
-              playHint(clip[hint]);
-            }
-          },
-          "refuses");
-    });
-  }
-};
 
 }  // namespace
 
