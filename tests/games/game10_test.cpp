@@ -588,5 +588,66 @@ TEST_F(Game10Play, TheCauldronBoilsWithTheLastOfTheStewAndGivesTheStick) {
   EXPECT_EQ(game().record().clueArr.front(), game10::Page::Buttons);
 }
 
+/// The seed bowl keeps what has gone into it when it is put away half full, and gives its page
+/// when both seeds are in.
+TEST_F(Game10Play, TheSeedBowlFillsInTheOrderOfItsOutlines) {
+  returnTo("f8", {{"splate_taken", true},
+                  {"car_taken", true},
+                  {"greencucu_taken", true},
+                  {"berry_taken", true},
+                  {"seed1_taken", true},
+                  {"seed2_taken", true},
+                  {"array",
+                   {Item::SeedBowl, Item::CarrotSlices, Item::Gherkin, Item::Berry, Item::FirstSeed,
+                    Item::SecondSeed}}});
+  const auto open = [this] {
+    tap(bringIntoView(Item::SeedBowl));
+    ASSERT_EQ(clip("panel").frame(), game10::PanelFrame::SeedBowl);
+  };
+  open();
+  use(Item::Gherkin, "panel.content.mc1");
+  EXPECT_TRUE(holds(Item::Gherkin)) << "not yet";
+  use(Item::CarrotSlices, "panel.content.mc1");
+  EXPECT_EQ(clip("panel.content").frame(), 2);
+  use(Item::Gherkin, "panel.content.mc2");
+  use(Item::Berry, "panel.content.mc3");
+  use(Item::SecondSeed, "panel.content.mc4");
+  EXPECT_EQ(clip("panel.content.s2").frame(), 2);
+  tap("panel.btn");
+  EXPECT_TRUE(holds(Item::SeedBowl));
+  open();
+  EXPECT_EQ(clip("panel.content").frame(), 4) << "as it was left";
+  EXPECT_EQ(clip("panel.content.s2").frame(), 2);
+  EXPECT_EQ(clip("panel.content.s1").frame(), 1);
+  use(Item::FirstSeed, "panel.content.mc4");
+  settle();
+  EXPECT_EQ(clip("panel.content").frame(), 28);
+  tap("panel.content.pt1");
+  waitForInput();
+  EXPECT_TRUE(flag("clue4_clicked"));
+  EXPECT_EQ(game().record().clueArr.front(), game10::Page::SecondDials);
+  EXPECT_EQ(number("InerCount"), 0);
+  EXPECT_FALSE(holds(Item::SeedBowl)) << "used up";
+}
+
+TEST_F(Game10Play, TheHornedSkullTakesAnEyeInEachSocketAndGivesTheSugarSkull) {
+  returnTo("f5", {{"skull2_taken", true},
+                  {"eye1_taken", true},
+                  {"eye2_taken", true},
+                  {"EyeCount", 2},
+                  {"array", {Item::HornedSkull, Item::Eye}}});
+  tap(bringIntoView(Item::HornedSkull));
+  use(Item::Eye, "panel.content.mc1");
+  EXPECT_EQ(number("EyeCount"), 1);
+  EXPECT_EQ(clip("panel.content").frame(), 2);
+  use(Item::Eye, "panel.content.mc2");
+  EXPECT_FALSE(holds(Item::Eye));
+  tap("panel.content.pt1");
+  waitForInput();
+  EXPECT_TRUE(holds(Item::SugarSkull));
+  EXPECT_FALSE(holds(Item::HornedSkull));
+  EXPECT_EQ(number("InerCount"), 0);
+}
+
 }  // namespace
 }  // namespace nightlatch
