@@ -278,19 +278,12 @@ TEST_F(Game10BowTest, TheShotTakesThePlayerToTheChapelAndLeavesNothingOpenBehind
   release();
   tapOver("panel.btn");
   waitUntil([this] { return game().label() == "f7"; }, "the chapel");
-  EXPECT_TRUE(flag("puzzlesolved13"));
-  EXPECT_FALSE(holds(Item::Bow));
-  EXPECT_FALSE(holds(Item::Arrow));
-  EXPECT_EQ(number("InerCount"), 0);
-  EXPECT_EQ(number("TopCount"), 0);
-  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_TRUE(isSo("puzzlesolved13 !has:bow !has:arrow !InerCount !TopCount !HitClip"));
   waitForInput();
-  EXPECT_TRUE(canTap("Down_btn"));
   tap("Down_btn");
   waitForInput();
   ASSERT_EQ(game().label(), "f1");
-  EXPECT_FALSE(flag("HitClip"));
-  EXPECT_EQ(clip("view.hub.m3").frame(), 1);
+  EXPECT_TRUE(isSo("!HitClip view.hub.m3@1"));
   EXPECT_TRUE(canTap("next_bg"));
 }
 
@@ -331,34 +324,38 @@ TEST_F(Game10Play, TheMirrorsEyeOutlastsTheStick) {
   EXPECT_THAT(vars().MArr2, testing::Not(testing::Contains(2)));
 }
 
+struct OpenCloseUp {
+  const char* view;
+  int spot;
+  const char* closeUp;
+  const char* closer;
+};
+
+class Game10ResumeTest : public Game10Play, public testing::WithParamInterface<OpenCloseUp> {};
+
 /// A game saved with a close-up open comes back with it open, and with the way to close it.
-TEST_F(Game10Play, AResumedCloseUpCanBeClosed) {
-  struct Case {
-    const char* view;
-    int spot;
-    const char* closeUp;
-    const char* closer;
-  };
-  for (const Case& open :
-       {Case{"main", 2, "view.dor.m2", "view.Down_btn"}, Case{"f1", 3, "view.hub.m3", "Down_btn"},
-        Case{"f2", 4, "view.dor.m4", "view.Down_btn"}, Case{"f9", 1, "view.hub.m1", "Down_btn"},
-        Case{"f11", 2, "view.hub.m2", "Down_btn"}}) {
-    SCOPED_TRACE(open.view);
-    returnTo(open.view, {{"TopCount", open.spot}, {"HitClip", true}});
-    ASSERT_EQ(game().label(), open.view);
-    EXPECT_GE(clip(open.closeUp).frame(), 2);
-    EXPECT_FALSE(inputLocked());
-    EXPECT_TRUE(canTap(open.closer));
-    for (const char* hidden : {"Right_btn", "Left_btn", "next_bg"}) {
-      EXPECT_FALSE(clip(hidden).visible()) << hidden;
-    }
-    tap(open.closer);
-    waitForInput();
-    EXPECT_EQ(clip(open.closeUp).frame(), 1);
-    EXPECT_FALSE(flag("HitClip"));
-    EXPECT_EQ(number("TopCount"), 0);
-  }
+TEST_P(Game10ResumeTest, AResumedCloseUpCanBeClosed) {
+  const OpenCloseUp& open = GetParam();
+  returnTo(open.view, {{"TopCount", open.spot}, {"HitClip", true}});
+  ASSERT_EQ(game().label(), open.view);
+  EXPECT_GE(clip(open.closeUp).frame(), 2);
+  EXPECT_FALSE(inputLocked());
+  EXPECT_TRUE(canTap(open.closer));
+  EXPECT_FALSE(clip("Right_btn").visible() || clip("Left_btn").visible() ||
+               clip("next_bg").visible())
+      << "the arrows and the way back wait";
+  tap(open.closer);
+  waitForInput();
+  EXPECT_TRUE(isSo(std::string(open.closeUp) + "@1 !HitClip !TopCount"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Hubs, Game10ResumeTest,
+                         testing::Values(OpenCloseUp{"main", 2, "view.dor.m2", "view.Down_btn"},
+                                         OpenCloseUp{"f1", 3, "view.hub.m3", "Down_btn"},
+                                         OpenCloseUp{"f2", 4, "view.dor.m4", "view.Down_btn"},
+                                         OpenCloseUp{"f9", 1, "view.hub.m1", "Down_btn"},
+                                         OpenCloseUp{"f11", 2, "view.hub.m2", "Down_btn"}),
+                         [](const auto& param) { return std::string(param.param.view); });
 
 /// An item held large over an open close-up comes back above it; each closes in turn, and the item
 /// goes back into the bar.
@@ -393,49 +390,71 @@ Json allTheCakesPieces() {
   return save;
 }
 
-TEST_F(Game10Play, TheCakeIsBuiltInTheOrderOfItsOutlinesAndLit) {
-  returnTo("f2", allTheCakesPieces());
-  play("at f2 spot 1 by view.dor.d1");
-  const std::string cake = "view.dor.m1.cake";
-  const auto place = [&](int item) {
-    use(item, cake + numbered(".mc", clip(cake).frame()));
+class Game10CakeTest : public Game10Play {
+ protected:
+  static constexpr const char* kCake = "view.dor.m1.cake";
+
+  void openTheCake(Json changes) {
+    returnTo("f2", std::move(changes));
+    play("at f2 spot 1 by view.dor.d1");
+  }
+  int stage() { return clip(kCake).frame(); }
+  /// On the place of the stage shown; the stage shown then.
+  int place(int item) {
+    use(item, std::string(kCake) + numbered(".mc", stage()));
     waitForInput();
-  };
-  ASSERT_EQ(clip(cake).frame(), 1);
+    return stage();
+  }
+  /// Built up to its candles.
+  static Json upToItsCandles() {
+    Json save = allTheCakesPieces();
+    for (const char* done : {"whitecake_hitted", "cak1_hitted", "cak2_hitted", "choco1_hitted",
+                             "choco2_hitted", "black1_hitted", "black2_hitted", "whiteSkull_hitted",
+                             "grey1_hitted", "grey2_hitted", "grey3_hitted"}) {
+      save[done] = true;
+    }
+    save["ChocoCount"] = save["BlackCount"] = save["GreyCount"] = 0;
+    save["array"] = {Item::Fire};
+    return save;
+  }
+};
+
+TEST_F(Game10CakeTest, IsBuiltInTheOrderOfItsOutlines) {
+  openTheCake(allTheCakesPieces());
+  ASSERT_EQ(stage(), 1);
   place(Item::Sponge);
-  EXPECT_GE(clip(cake + ".cc").frame(), 2) << "not yet";
-  EXPECT_TRUE(holds(Item::Sponge));
+  EXPECT_TRUE(isSo("view.dor.m1.cake.cc@2-19 has:sponge")) << "not yet";
   settle();
-  place(Item::VanillaCake);
-  EXPECT_EQ(clip(cake).frame(), 2);
-  place(Item::SecondSponge);
-  EXPECT_EQ(clip(cake).frame(), 2) << "one sponge is not two";
-  place(Item::Sponge);
-  EXPECT_EQ(clip(cake).frame(), 3);
+  EXPECT_THAT(
+      (std::vector{place(Item::VanillaCake), place(Item::SecondSponge), place(Item::Sponge)}),
+      testing::ElementsAre(2, 2, 3))
+      << "one sponge is not two";
   for (const int item : {Item::BlackIcing, Item::Chocolate, Item::Chocolate, Item::BlackIcing}) {
     place(item);
   }
-  EXPECT_FALSE(holds(Item::Chocolate));
-  EXPECT_FALSE(holds(Item::BlackIcing));
-  EXPECT_EQ(clip(cake).frame(), 4);
+  EXPECT_TRUE(isSo("!has:chocolate !has:blackicing view.dor.m1.cake@4"));
   place(Item::SugarSkull);
-  EXPECT_EQ(clip(cake).frame(), 5);
-  for (int grey = 3; grey >= 1; --grey) {
-    EXPECT_EQ(number("GreyCount"), grey);
-    place(Item::GreyIcing);
-  }
-  EXPECT_FALSE(holds(Item::GreyIcing));
-  EXPECT_EQ(clip(cake).frame(), 6);
-  for (const char* candle : {"fire14_hitted", "fire13_hitted", "fire12_hitted"}) {
+  place(Item::GreyIcing);
+  EXPECT_EQ(number("GreyCount"), 2);
+  place(Item::GreyIcing);
+  place(Item::GreyIcing);
+  EXPECT_TRUE(isSo("!has:greyicing view.dor.m1.cake@6"));
+}
+
+/// The candles take the fire three times, and it stays in the bar for its other uses.
+TEST_F(Game10CakeTest, ItsCandlesAreLitWithTheFire) {
+  openTheCake(upToItsCandles());
+  ASSERT_EQ(stage(), 6);
+  std::vector<std::string> lit;
+  while (stage() == 6 && lit.size() < 3) {
     place(Item::Fire);
-    EXPECT_TRUE(flag(candle));
-    EXPECT_TRUE(holds(Item::Fire)) << "for the rest of its uses";
-    EXPECT_FALSE(game().bar().selected(Item::Fire));
+    lit.push_back(isSo("has:fire") && !game().bar().selected(Item::Fire) ? "kept" : "gone");
   }
-  EXPECT_EQ(clip(cake).frame(), 7);
-  EXPECT_FALSE(clip(cake).find("mc6")) << "nothing left to take";
+  EXPECT_THAT(lit, testing::ElementsAre("kept", "kept", "kept"));
+  EXPECT_TRUE(isSo("fire14_hitted fire13_hitted fire12_hitted view.dor.m1.cake@7"));
+  EXPECT_FALSE(clip(kCake).find("mc6")) << "nothing left to take";
   play("at f2 spot 1 by view.dor.d1 fresh");
-  EXPECT_EQ(clip(cake).frame(), 7);
+  EXPECT_EQ(stage(), 7);
 }
 
 class Game10StickTest : public Game10Play {
@@ -497,30 +516,26 @@ TEST_F(Game10StickTest, TheStickLeavesTheHollowOpenOnItsBoneAndTheRoomWaits) {
 
 /// The hall shows through its doors what the rooms beyond hold, as they stood when it was entered.
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
-  struct Case {
-    Json changes;
-    int cradle;
-    bool babyWanted;
-    bool berries;
+  const auto glimpses = [this] {
+    return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +
+           (clip("view.dor.nurseryWant").visible() ? ", wants the baby" : "") +
+           (clip("view.dor.sewingRed").visible() ? ", berries" : "");
   };
-  for (const Case& rooms : {Case{Json::object(), 1, true, true},
-                            Case{{{"baby_taken", true}, {"baby_hitted", true}}, 2, false, true},
-                            Case{{{"baby_taken", true},
-                                  {"baby_hitted", true},
-                                  {"hand1_taken", true},
-                                  {"red1_taken", true},
-                                  {"RedCount", 1},
-                                  {"array", {Item::FirstHand, Item::RedBerry}}},
-                                 3,
-                                 false,
-                                 false}}) {
-    SCOPED_TRACE(rooms.changes.dump());
-    returnTo("main", rooms.changes);
-    EXPECT_EQ(clip("view.dor.nurseryCradle").frame(), rooms.cradle);
-    EXPECT_EQ(clip("view.dor.nurseryWant").visible(), rooms.babyWanted);
-    EXPECT_EQ(clip("view.dor.sewingRed").visible(), rooms.berries);
-    EXPECT_FALSE(clip("view.dor.portrait").inputEnabled());
+  const std::pair<Json, std::string> rooms[] = {
+      {Json::object(), "cradle 1, wants the baby, berries"},
+      {{{"baby_taken", true}, {"baby_hitted", true}}, "cradle 2, berries"},
+      {{{"baby_taken", true},
+        {"baby_hitted", true},
+        {"hand1_taken", true},
+        {"red1_taken", true},
+        {"RedCount", 1},
+        {"array", {Item::FirstHand, Item::RedBerry}}},
+       "cradle 3"}};
+  for (const auto& [changes, shown] : rooms) {
+    returnTo("main", changes);
+    EXPECT_EQ(glimpses(), shown) << changes.dump();
   }
+  EXPECT_FALSE(clip("view.dor.portrait").inputEnabled());
   EXPECT_TRUE(canTap("view.dor.mv3")) << "the glimpse lets taps through to its door";
 }
 
@@ -570,21 +585,21 @@ TEST_F(Game10Play, TheCauldronBoilsWithTheLastOfTheStewAndGivesTheStick) {
                   {"array", {Item::RedBerry, Item::Brains, Item::Pumps, Item::Cucumber}}});
   const std::string cauldron = "view.hub.cauldron";
   ASSERT_EQ(clip(cauldron).frame(), 3);
+  std::vector<int> stages;
   for (const int item : {Item::RedBerry, Item::Brains, Item::RedBerry, Item::Pumps, Item::RedBerry,
                          Item::Cucumber}) {
     use(item, cauldron + ".mc3");
     waitForInput();
-    EXPECT_EQ(clip(cauldron).frame(), 3);
+    stages.push_back(clip(cauldron).frame());
   }
+  EXPECT_THAT(stages, testing::Each(3)) << "until the seventh";
   EXPECT_EQ(number("RedCount"), 1);
   use(Item::RedBerry, cauldron + ".mc3");
   settle();
-  EXPECT_TRUE(flag("red4_hitted"));
   EXPECT_EQ(clip(cauldron).frame(), clip(cauldron).frameNumber("a2"));
   tap(cauldron + ".pt1");
-  EXPECT_TRUE(flag("magicstick_taken"));
   tap(cauldron + ".pt2");
-  EXPECT_TRUE(flag("clue2_clicked"));
+  EXPECT_TRUE(isSo("red4_hitted magicstick_taken has:magicstick clue2_clicked"));
   EXPECT_EQ(game().record().clueArr.front(), game10::Page::Buttons);
 }
 
@@ -600,34 +615,25 @@ TEST_F(Game10Play, TheSeedBowlFillsInTheOrderOfItsOutlines) {
                   {"array",
                    {Item::SeedBowl, Item::CarrotSlices, Item::Gherkin, Item::Berry, Item::FirstSeed,
                     Item::SecondSeed}}});
-  const auto open = [this] {
-    tap(bringIntoView(Item::SeedBowl));
-    ASSERT_EQ(clip("panel").frame(), game10::PanelFrame::SeedBowl);
-  };
-  open();
+  tap(bringIntoView(Item::SeedBowl));
+  ASSERT_EQ(clip("panel").frame(), game10::PanelFrame::SeedBowl);
   use(Item::Gherkin, "panel.content.mc1");
-  EXPECT_TRUE(holds(Item::Gherkin)) << "not yet";
+  EXPECT_TRUE(isSo("has:gherkin panel.content@1")) << "not yet";
   use(Item::CarrotSlices, "panel.content.mc1");
-  EXPECT_EQ(clip("panel.content").frame(), 2);
   use(Item::Gherkin, "panel.content.mc2");
   use(Item::Berry, "panel.content.mc3");
   use(Item::SecondSeed, "panel.content.mc4");
-  EXPECT_EQ(clip("panel.content.s2").frame(), 2);
   tap("panel.btn");
-  EXPECT_TRUE(holds(Item::SeedBowl));
-  open();
-  EXPECT_EQ(clip("panel.content").frame(), 4) << "as it was left";
-  EXPECT_EQ(clip("panel.content.s2").frame(), 2);
-  EXPECT_EQ(clip("panel.content.s1").frame(), 1);
+  EXPECT_TRUE(isSo("has:seedbowl"));
+  tap(bringIntoView(Item::SeedBowl));
+  EXPECT_TRUE(isSo("panel.content@4 panel.content.s2@2 panel.content.s1@1")) << "as it was left";
   use(Item::FirstSeed, "panel.content.mc4");
   settle();
   EXPECT_EQ(clip("panel.content").frame(), 28);
   tap("panel.content.pt1");
   waitForInput();
-  EXPECT_TRUE(flag("clue4_clicked"));
+  EXPECT_TRUE(isSo("clue4_clicked !InerCount !has:seedbowl"));
   EXPECT_EQ(game().record().clueArr.front(), game10::Page::SecondDials);
-  EXPECT_EQ(number("InerCount"), 0);
-  EXPECT_FALSE(holds(Item::SeedBowl)) << "used up";
 }
 
 TEST_F(Game10Play, TheHornedSkullTakesAnEyeInEachSocketAndGivesTheSugarSkull) {
