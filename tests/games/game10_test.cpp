@@ -287,6 +287,29 @@ TEST_F(Game10BowTest, TheShotTakesThePlayerToTheChapelAndLeavesNothingOpenBehind
   EXPECT_TRUE(canTap("next_bg"));
 }
 
+/// A game left while the arrow is on its way keeps it: before it flies it lies on the string again,
+/// and once it flies the bow is spent and nothing else is lost.
+TEST_F(Game10BowTest, AShotCutShortByAKillLosesNothing) {
+  holdTheBowBesideTheJar();
+  press("panel.content.n1");
+  slideTo(mark(), 200ms);
+  background();
+  killAndReturn();
+  ASSERT_EQ(clip("panel").frame(), game10::PanelFrame::Bow);
+  EXPECT_TRUE(isSo("arrow_hitted !puzzlesolved13 !has:arrow !has:bow"));
+  EXPECT_TRUE(canTap("panel.content.n1")) << "to be drawn again";
+  press("panel.content.n1");
+  slideTo(mark(), 200ms);
+  release();
+  wait(900ms);
+  ASSERT_TRUE(flag("puzzlesolved13")) << "in flight";
+  background();
+  killAndReturn();
+  waitForInput();
+  tap("panel.btn");
+  EXPECT_TRUE(isSo("puzzlesolved13 !has:bow !has:arrow !InerCount"));
+}
+
 TEST_F(Game10Play, TheBowlsMilkLeavesTheCauldronReadyForTheStew) {
   play("at f9");
   returnChanging({{"ivory1_hitted", true},
