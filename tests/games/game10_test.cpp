@@ -199,5 +199,484 @@ TEST_F(Game10Test, ABarOfManyItemsReachesEachOfThem) {
       << "out of sight at the far end too";
 }
 
+// The bow, the seed bowl and the horned skull held large; the hall's mirrors; the kitchen's cake
+// and its stick place; the still room's cauldron.
+
+class Game10Play : public Game10Test {
+ protected:
+  game10::MyVar10& vars() { return static_cast<game10::MyVar10&>(game().record()); }
+  /// Kills the app in the view shown, and comes back to it with these changes to its save.
+  void returnChanging(const Json& changes) {
+    background();
+    Json save = saved();
+    for (const auto& change : changes.items()) save[change.key()] = change.value();
+    returnWith(save);
+  }
+  /// The same, in another view, whether or not the player could get there yet.
+  void returnTo(const std::string& view, Json changes) {
+    play("at main");
+    changes["lastFrame"] = game().frameNumber(view);
+    returnChanging(changes);
+  }
+};
+
+class Game10BowTest : public Game10Play {
+ protected:
+  /// In the parlour with the bow and its arrow, and the parlour's seed jar open.
+  void holdTheBowBesideTheJar() {
+    play("at f1");
+    background();
+    Json save = saved();
+    save["bow_taken"] = save["arrow_taken"] = true;
+    save["array"] = {Item::Bow, Item::Arrow};
+    save["TopCount"] = 3;
+    save["HitClip"] = true;
+    returnWith(save);
+    ASSERT_TRUE(flag("HitClip"));
+    tap(bringIntoView(Item::Bow));
+    ASSERT_EQ(clip("panel").frame(), game10::PanelFrame::Bow);
+    use(Item::Arrow, "panel.content.mc1");
+    ASSERT_TRUE(clip("panel.content.n1").visible());
+  }
+
+  Point mark() { return clip("panel.content.green").stageBounds().centre(); }
+  double lowestPointOfTheString() {
+    double lowest = 0;
+    for (const Line& line : clip("panel.content.string").lines()) {
+      lowest = std::max({lowest, line.from.y, line.to.y});
+    }
+    return lowest;
+  }
+};
+
+TEST_F(Game10BowTest, TheStringFollowsTheArrowDownAndSpringsBackWhenLetGo) {
+  holdTheBowBesideTheJar();
+  const Point home = clip("panel.content.n1").position();
+  const double ends = clip("panel.content.t1").y();
+  EXPECT_DOUBLE_EQ(lowestPointOfTheString(), ends) << "straight at rest";
+  press("panel.content.n1");
+  slideTo({home.x, ends - 30}, 100ms);
+  EXPECT_EQ(clip("panel.content.n1").position(), home) << "above its ends the string stays";
+  slideTo({home.x, (ends + mark().y) / 2}, 200ms);
+  EXPECT_GT(clip("panel.content.n1").y(), home.y + 20);
+  EXPECT_GT(lowestPointOfTheString(), ends + 20) << "drawn with the arrow";
+  release();
+  EXPECT_EQ(clip("panel.content.n1").position(), home);
+  EXPECT_DOUBLE_EQ(lowestPointOfTheString(), ends);
+  EXPECT_FALSE(flag("puzzlesolved13"));
+  EXPECT_FALSE(inputLocked());
+}
+
+/// The arrow leaves the string as soon as it reaches the mark, and from then on nothing may close
+/// the bow, which would lose the arrow. Its flight leads to the chapel, leaving behind nothing that
+/// was open: the parlour's jar does not open again on the way back.
+TEST_F(Game10BowTest, TheShotTakesThePlayerToTheChapelAndLeavesNothingOpenBehind) {
+  holdTheBowBesideTheJar();
+  press("panel.content.n1");
+  slideTo(mark(), 200ms);
+  EXPECT_TRUE(inputLocked()) << "as the arrow is loosed";
+  release();
+  tapOver("panel.btn");
+  waitUntil([this] { return game().label() == "f7"; }, "the chapel");
+  EXPECT_TRUE(isSo("puzzlesolved13 !has:bow !has:arrow !InerCount !TopCount !HitClip"));
+  waitForInput();
+  tap("Down_btn");
+  waitForInput();
+  ASSERT_EQ(game().label(), "f1");
+  EXPECT_TRUE(isSo("!HitClip view.hub.m3@1"));
+  EXPECT_TRUE(canTap("next_bg"));
+}
+
+/// A game left while the arrow is on its way keeps it: before it flies it lies on the string again,
+/// and once it flies the bow is spent and nothing else is lost.
+TEST_F(Game10BowTest, AShotCutShortByAKillLosesNothing) {
+  holdTheBowBesideTheJar();
+  press("panel.content.n1");
+  slideTo(mark(), 200ms);
+  background();
+  killAndReturn();
+  ASSERT_EQ(clip("panel").frame(), game10::PanelFrame::Bow);
+  EXPECT_TRUE(isSo("arrow_hitted !puzzlesolved13 !has:arrow !has:bow"));
+  EXPECT_TRUE(canTap("panel.content.n1")) << "to be drawn again";
+  press("panel.content.n1");
+  slideTo(mark(), 200ms);
+  release();
+  wait(900ms);
+  ASSERT_TRUE(flag("puzzlesolved13")) << "in flight";
+  background();
+  killAndReturn();
+  waitForInput();
+  tap("panel.btn");
+  EXPECT_TRUE(isSo("puzzlesolved13 !has:bow !has:arrow !InerCount"));
+}
+
+TEST_F(Game10Play, TheBowlsMilkLeavesTheCauldronReadyForTheStew) {
+  play("at f9");
+  returnChanging({{"ivory1_hitted", true},
+                  {"ivory2_hitted", true},
+                  {"ivory1_taken", true},
+                  {"ivory2_taken", true},
+                  {"bowl_taken", true},
+                  {"array", {Item::Bowl}}});
+  ASSERT_EQ(clip("view.hub.cauldron").frame(), 2);
+  use(Item::Bowl, "view.hub.cauldron.mc1");
+  waitForInput();
+  EXPECT_TRUE(flag("bowl_hitted"));
+  EXPECT_FALSE(holds(Item::Bowl));
+  EXPECT_EQ(clip("view.hub.cauldron").frame(), 3) << "without leaving the room";
+  EXPECT_TRUE(canTap("view.hub.cauldron.mc3"));
+}
+
+/// Once the stick has worked on the mirror, the mirror opens on its last frame, where the eye
+/// still stands until it is taken.
+TEST_F(Game10Play, TheMirrorsEyeOutlastsTheStick) {
+  play("at f1");
+  returnChanging({{"magic6_hitted", true}, {"magicstick_taken", true}});
+  play("at f1 spot 2");
+  EXPECT_EQ(clip("view.hub.m2").frame(), 25);
+  ASSERT_TRUE(canTap("view.hub.m2.eye"));
+  ASSERT_TRUE(canTap("view.hub.m2.pt1"));
+  tap("view.hub.m2.eye");
+  EXPECT_TRUE(flag("eye2_taken"));
+  EXPECT_EQ(number("EyeCount"), 1);
+  EXPECT_TRUE(flag("HitClip")) << "the hand is still there";
+  tap("view.hub.m2.pt1");
+  waitForInput();
+  EXPECT_TRUE(holds(Item::ThirdHand));
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_THAT(vars().MArr2, testing::Not(testing::Contains(2)));
+}
+
+struct OpenCloseUp {
+  const char* view;
+  int spot;
+  const char* closeUp;
+  const char* closer;
+};
+
+class Game10ResumeTest : public Game10Play, public testing::WithParamInterface<OpenCloseUp> {};
+
+/// A game saved with a close-up open comes back with it open, and with the way to close it.
+TEST_P(Game10ResumeTest, AResumedCloseUpCanBeClosed) {
+  const OpenCloseUp& open = GetParam();
+  returnTo(open.view, {{"TopCount", open.spot}, {"HitClip", true}});
+  ASSERT_EQ(game().label(), open.view);
+  EXPECT_GE(clip(open.closeUp).frame(), 2);
+  EXPECT_FALSE(inputLocked());
+  EXPECT_TRUE(canTap(open.closer));
+  EXPECT_FALSE(clip("Right_btn").visible() || clip("Left_btn").visible() ||
+               clip("next_bg").visible())
+      << "the arrows and the way back wait";
+  tap(open.closer);
+  waitForInput();
+  EXPECT_TRUE(isSo(std::string(open.closeUp) + "@1 !HitClip !TopCount"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hubs, Game10ResumeTest,
+                         testing::Values(OpenCloseUp{"main", 2, "view.dor.m2", "view.Down_btn"},
+                                         OpenCloseUp{"f1", 3, "view.hub.m3", "Down_btn"},
+                                         OpenCloseUp{"f2", 4, "view.dor.m4", "view.Down_btn"},
+                                         OpenCloseUp{"f9", 1, "view.hub.m1", "Down_btn"},
+                                         OpenCloseUp{"f11", 2, "view.hub.m2", "Down_btn"}),
+                         [](const auto& param) { return std::string(param.param.view); });
+
+/// An item held large over an open close-up comes back above it; each closes in turn, and the item
+/// goes back into the bar.
+TEST_F(Game10Play, AResumedItemCloseUpLiesOverTheRoomsAndClosesFirst) {
+  play("at f1");
+  returnChanging({{"TopCount", 3},
+                  {"HitClip", true},
+                  {"veg1_taken", true},
+                  {"InerCount", game10::PanelFrame::Marrow},
+                  {"array", Json::array()}});
+  EXPECT_EQ(clip("panel").frame(), game10::PanelFrame::Marrow);
+  EXPECT_FALSE(inputLocked());
+  ASSERT_TRUE(canTap("panel.btn"));
+  tap("panel.btn");
+  EXPECT_TRUE(holds(Item::Marrow));
+  EXPECT_TRUE(flag("HitClip"));
+  tap("Down_btn");
+  waitForInput();
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_TRUE(canTap("next_bg"));
+}
+
+/// Everything the cake takes, held in the kitchen.
+Json allTheCakesPieces() {
+  Json save = {{"vennila_taken", true}, {"cake1_taken", true},  {"cake2_taken", true},
+               {"choco1_taken", true},  {"choco2_taken", true}, {"black1_taken", true},
+               {"black2_taken", true},  {"skull3_taken", true}, {"grey1_taken", true},
+               {"grey2_taken", true},   {"grey3_taken", true},  {"fire_taken", true},
+               {"ChocoCount", 2},       {"BlackCount", 2},      {"GreyCount", 3}};
+  save["array"] = {Item::VanillaCake, Item::Sponge,     Item::SecondSponge, Item::Chocolate,
+                   Item::BlackIcing,  Item::SugarSkull, Item::GreyIcing,    Item::Fire};
+  return save;
+}
+
+class Game10CakeTest : public Game10Play {
+ protected:
+  static constexpr const char* kCake = "view.dor.m1.cake";
+
+  void openTheCake(Json changes) {
+    returnTo("f2", std::move(changes));
+    play("at f2 spot 1 by view.dor.d1");
+  }
+  int stage() { return clip(kCake).frame(); }
+  /// On the place of the stage shown; the stage shown then.
+  int place(int item) {
+    use(item, std::string(kCake) + numbered(".mc", stage()));
+    waitForInput();
+    return stage();
+  }
+  /// Built up to its candles.
+  static Json upToItsCandles() {
+    Json save = allTheCakesPieces();
+    for (const char* done : {"whitecake_hitted", "cak1_hitted", "cak2_hitted", "choco1_hitted",
+                             "choco2_hitted", "black1_hitted", "black2_hitted", "whiteSkull_hitted",
+                             "grey1_hitted", "grey2_hitted", "grey3_hitted"}) {
+      save[done] = true;
+    }
+    save["ChocoCount"] = save["BlackCount"] = save["GreyCount"] = 0;
+    save["array"] = {Item::Fire};
+    return save;
+  }
+};
+
+TEST_F(Game10CakeTest, IsBuiltInTheOrderOfItsOutlines) {
+  openTheCake(allTheCakesPieces());
+  ASSERT_EQ(stage(), 1);
+  place(Item::Sponge);
+  EXPECT_TRUE(isSo("view.dor.m1.cake.cc@2-19 has:sponge")) << "not yet";
+  settle();
+  EXPECT_THAT(
+      (std::vector{place(Item::VanillaCake), place(Item::SecondSponge), place(Item::Sponge)}),
+      testing::ElementsAre(2, 2, 3))
+      << "one sponge is not two";
+  for (const int item : {Item::BlackIcing, Item::Chocolate, Item::Chocolate, Item::BlackIcing}) {
+    place(item);
+  }
+  EXPECT_TRUE(isSo("!has:chocolate !has:blackicing view.dor.m1.cake@4"));
+  place(Item::SugarSkull);
+  place(Item::GreyIcing);
+  EXPECT_EQ(number("GreyCount"), 2);
+  place(Item::GreyIcing);
+  place(Item::GreyIcing);
+  EXPECT_TRUE(isSo("!has:greyicing view.dor.m1.cake@6"));
+}
+
+/// The candles take the fire three times, and it stays in the bar for its other uses.
+TEST_F(Game10CakeTest, ItsCandlesAreLitWithTheFire) {
+  openTheCake(upToItsCandles());
+  ASSERT_EQ(stage(), 6);
+  std::vector<std::string> lit;
+  while (stage() == 6 && lit.size() < 3) {
+    place(Item::Fire);
+    lit.push_back(isSo("has:fire") && !game().bar().selected(Item::Fire) ? "kept" : "gone");
+  }
+  EXPECT_THAT(lit, testing::ElementsAre("kept", "kept", "kept"));
+  EXPECT_TRUE(isSo("fire14_hitted fire13_hitted fire12_hitted view.dor.m1.cake@7"));
+  EXPECT_FALSE(clip(kCake).find("mc6")) << "nothing left to take";
+  play("at f2 spot 1 by view.dor.d1 fresh");
+  EXPECT_EQ(stage(), 7);
+}
+
+class Game10StickTest : public Game10Play {
+ protected:
+  /// The cake is lit, the stick is held, and the bowl still stands on the kitchen floor.
+  Json kitchenReadyForTheStick(bool lampHangs, bool cakeLit) {
+    Json save = allTheCakesPieces();
+    for (const char* done :
+         {"whitecake_hitted", "cak1_hitted", "cak2_hitted", "choco1_hitted", "choco2_hitted",
+          "black1_hitted", "black2_hitted", "whiteSkull_hitted", "grey1_hitted", "grey2_hitted",
+          "grey3_hitted", "fire13_hitted", "fire14_hitted", "light_taken", "magicstick_taken"}) {
+      save[done] = true;
+    }
+    save["fire12_hitted"] = cakeLit;
+    save["light_hitted"] = lampHangs;
+    save["ChocoCount"] = save["BlackCount"] = save["GreyCount"] = 0;
+    save["array"] = {Item::MagicStick, Item::Fire};
+    if (!lampHangs) save["array"].push_back(Item::Lamp);
+    return save;
+  }
+};
+
+TEST_F(Game10StickTest, TheHollowWakesOnlyOnceTheLampHangsAndTheCakeIsLit) {
+  for (const auto& [lamp, cake] : {std::pair{true, false}, std::pair{false, true}}) {
+    SCOPED_TRACE(lamp ? "the lamp" : "the cake");
+    returnTo("f2", kitchenReadyForTheStick(lamp, cake));
+    EXPECT_FALSE(canTap("view.dor.m5.mc1"));
+  }
+  use(Item::Lamp, "view.dor.lampHook.mc1");
+  EXPECT_TRUE(canTap("view.dor.m5.mc1")) << "at once";
+}
+
+/// The stick's work ends with the hollow open on its bone, drawn at the room's scale: the rest of
+/// the kitchen must wait until the bone is taken or the hollow closed.
+TEST_F(Game10StickTest, TheStickLeavesTheHollowOpenOnItsBoneAndTheRoomWaits) {
+  returnTo("f2", kitchenReadyForTheStick(true, true));
+  use(Item::MagicStick, "view.dor.m5.mc1");
+  waitForInput();
+  EXPECT_TRUE(flag("magic5_hitted"));
+  EXPECT_TRUE(holds(Item::MagicStick)) << "one use is left";
+  EXPECT_EQ(number("TopCount"), 5);
+  EXPECT_TRUE(flag("HitClip"));
+  EXPECT_THAT(vars().MArr3,
+              testing::AllOf(testing::Contains(5), testing::Not(testing::Contains(1))));
+  EXPECT_TRUE(canTap("view.Down_btn"));
+  EXPECT_FALSE(clip("Right_btn").visible());
+  tapOver("view.dor.bowl.pt1");
+  tapOver("view.dor.d2");
+  EXPECT_FALSE(flag("bowl_taken")) << "beneath what is open";
+  EXPECT_EQ(clip("view.dor.m2").frame(), 1);
+  tap("view.dor.m5.pt1");
+  waitForInput();
+  EXPECT_TRUE(holds(Item::Bone));
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_THAT(vars().MArr3, testing::Not(testing::Contains(5)));
+  tap("view.dor.bowl.pt1");
+  EXPECT_TRUE(flag("bowl_taken"));
+}
+
+/// The hall shows through its doors what the rooms beyond hold, as they stood when it was entered.
+TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
+  const auto glimpses = [this] {
+    return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +
+           (clip("view.dor.nurseryWant").visible() ? ", wants the baby" : "") +
+           (clip("view.dor.sewingRed").visible() ? ", berries" : "");
+  };
+  const std::pair<Json, std::string> rooms[] = {
+      {Json::object(), "cradle 1, wants the baby, berries"},
+      {{{"baby_taken", true}, {"baby_hitted", true}}, "cradle 2, berries"},
+      {{{"baby_taken", true},
+        {"baby_hitted", true},
+        {"hand1_taken", true},
+        {"red1_taken", true},
+        {"RedCount", 1},
+        {"array", {Item::FirstHand, Item::RedBerry}}},
+       "cradle 3"}};
+  for (const auto& [changes, shown] : rooms) {
+    returnTo("main", changes);
+    EXPECT_EQ(glimpses(), shown) << changes.dump();
+  }
+  EXPECT_FALSE(clip("view.dor.portrait").inputEnabled());
+  EXPECT_TRUE(canTap("view.dor.mv3")) << "the glimpse lets taps through to its door";
+}
+
+TEST_F(Game10Test, PlaysFromTheStartThroughTheBowShot) {
+  playThrough("red4_taken");
+  EXPECT_EQ(game().label(), "f7");
+  EXPECT_TRUE(isSo("puzzlesolved13 open7 !has:bow !has:arrow has:redberries"));
+}
+
+TEST_F(Game10Play, TheCauldronTakesOnlyWhatItsStageShows) {
+  returnTo("f9", {{"ivory1_taken", true},
+                  {"ivory2_taken", true},
+                  {"IvoryCount", 2},
+                  {"bowl_taken", true},
+                  {"array", {Item::Ivory, Item::Bowl}}});
+  const std::string cauldron = "view.hub.cauldron";
+  use(Item::Bowl, cauldron + ".mc2");
+  EXPECT_GE(clip(cauldron + ".cc").frame(), 2) << "refused";
+  EXPECT_TRUE(holds(Item::Bowl));
+  settle();
+  use(Item::Ivory, cauldron + ".mc2");
+  waitForInput();
+  EXPECT_EQ(number("IvoryCount"), 1);
+  EXPECT_EQ(clip(cauldron).frame(), 1);
+  use(Item::Ivory, cauldron + ".mc2");
+  waitForInput();
+  EXPECT_FALSE(holds(Item::Ivory));
+  EXPECT_EQ(clip(cauldron).frame(), 2);
+}
+
+/// The stew goes in in any order, and the cauldron boils only with the seventh.
+TEST_F(Game10Play, TheCauldronBoilsWithTheLastOfTheStewAndGivesTheStick) {
+  returnTo("f9", {{"ivory1_taken", true},
+                  {"ivory2_taken", true},
+                  {"ivory1_hitted", true},
+                  {"ivory2_hitted", true},
+                  {"bowl_taken", true},
+                  {"bowl_hitted", true},
+                  {"red1_taken", true},
+                  {"red2_taken", true},
+                  {"red3_taken", true},
+                  {"red4_taken", true},
+                  {"RedCount", 4},
+                  {"brains_taken", true},
+                  {"pumps_taken", true},
+                  {"cucu_taken", true},
+                  {"array", {Item::RedBerry, Item::Brains, Item::Pumps, Item::Cucumber}}});
+  const std::string cauldron = "view.hub.cauldron";
+  ASSERT_EQ(clip(cauldron).frame(), 3);
+  std::vector<int> stages;
+  for (const int item : {Item::RedBerry, Item::Brains, Item::RedBerry, Item::Pumps, Item::RedBerry,
+                         Item::Cucumber}) {
+    use(item, cauldron + ".mc3");
+    waitForInput();
+    stages.push_back(clip(cauldron).frame());
+  }
+  EXPECT_THAT(stages, testing::Each(3)) << "until the seventh";
+  EXPECT_EQ(number("RedCount"), 1);
+  use(Item::RedBerry, cauldron + ".mc3");
+  settle();
+  EXPECT_EQ(clip(cauldron).frame(), clip(cauldron).frameNumber("a2"));
+  tap(cauldron + ".pt1");
+  tap(cauldron + ".pt2");
+  EXPECT_TRUE(isSo("red4_hitted magicstick_taken has:magicstick clue2_clicked"));
+  EXPECT_EQ(game().record().clueArr.front(), game10::Page::Buttons);
+}
+
+/// The seed bowl keeps what has gone into it when it is put away half full, and gives its page
+/// when both seeds are in.
+TEST_F(Game10Play, TheSeedBowlFillsInTheOrderOfItsOutlines) {
+  returnTo("f8", {{"splate_taken", true},
+                  {"car_taken", true},
+                  {"greencucu_taken", true},
+                  {"berry_taken", true},
+                  {"seed1_taken", true},
+                  {"seed2_taken", true},
+                  {"array",
+                   {Item::SeedBowl, Item::CarrotSlices, Item::Gherkin, Item::Berry, Item::FirstSeed,
+                    Item::SecondSeed}}});
+  tap(bringIntoView(Item::SeedBowl));
+  ASSERT_EQ(clip("panel").frame(), game10::PanelFrame::SeedBowl);
+  use(Item::Gherkin, "panel.content.mc1");
+  EXPECT_TRUE(isSo("has:gherkin panel.content@1")) << "not yet";
+  use(Item::CarrotSlices, "panel.content.mc1");
+  use(Item::Gherkin, "panel.content.mc2");
+  use(Item::Berry, "panel.content.mc3");
+  use(Item::SecondSeed, "panel.content.mc4");
+  tap("panel.btn");
+  EXPECT_TRUE(isSo("has:seedbowl"));
+  tap(bringIntoView(Item::SeedBowl));
+  EXPECT_TRUE(isSo("panel.content@4 panel.content.s2@2 panel.content.s1@1")) << "as it was left";
+  use(Item::FirstSeed, "panel.content.mc4");
+  settle();
+  EXPECT_EQ(clip("panel.content").frame(), 28);
+  tap("panel.content.pt1");
+  waitForInput();
+  EXPECT_TRUE(isSo("clue4_clicked !InerCount !has:seedbowl"));
+  EXPECT_EQ(game().record().clueArr.front(), game10::Page::SecondDials);
+}
+
+TEST_F(Game10Play, TheHornedSkullTakesAnEyeInEachSocketAndGivesTheSugarSkull) {
+  returnTo("f5", {{"skull2_taken", true},
+                  {"eye1_taken", true},
+                  {"eye2_taken", true},
+                  {"EyeCount", 2},
+                  {"array", {Item::HornedSkull, Item::Eye}}});
+  tap(bringIntoView(Item::HornedSkull));
+  use(Item::Eye, "panel.content.mc1");
+  EXPECT_EQ(number("EyeCount"), 1);
+  EXPECT_EQ(clip("panel.content").frame(), 2);
+  use(Item::Eye, "panel.content.mc2");
+  EXPECT_FALSE(holds(Item::Eye));
+  tap("panel.content.pt1");
+  waitForInput();
+  EXPECT_TRUE(holds(Item::SugarSkull));
+  EXPECT_FALSE(holds(Item::HornedSkull));
+  EXPECT_EQ(number("InerCount"), 0);
+}
+
 }  // namespace
 }  // namespace nightlatch

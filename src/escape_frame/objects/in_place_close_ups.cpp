@@ -66,6 +66,7 @@ void InPlaceCloseUps::setFun(int spot) {
   game_.navigation().showControls();
   setArmed(spot, false);
   closeUp(spot).raiseToTop();
+  coverRoomBeside(&closeUp(spot));
   closeUp(spot).gotoAndStop(openFrame(spot));
 }
 
@@ -82,6 +83,7 @@ void InPlaceCloseUps::endFun1() {
     closeUp(spot).restoreDepth();
     game_.overlays().closed(closeUp(spot));
   }
+  coverRoomBeside(nullptr);
   saveSpot(0);
   downButton_.gotoAndStop(1);  // the close-up may have given it a look of its own
   game_.navigation().showControls();
@@ -91,6 +93,18 @@ void InPlaceCloseUps::endFun1() {
 void InPlaceCloseUps::forgetOpenSpot() {
   saveSpot(0);
   for (int spot = 1; spot <= count_; ++spot) game_.overlays().unsaved(closeUp(spot));
+}
+
+void InPlaceCloseUps::showOpen(int spot) {
+  saveSpot(spot);
+  setFun(spot);
+}
+
+void InPlaceCloseUps::coverRoomBeside(const Clip* open) {
+  // What the close-up leaves in sight, at the scale of the room, must not act beneath it.
+  for (const auto& child : room_.children()) {
+    if (child.get() != open) child->setInputLocked(open != nullptr);
+  }
 }
 
 }  // namespace nightlatch

@@ -32,6 +32,9 @@ class InPlaceCloseUps {
   void endFun();
   /// Closes one that has finished its task; it plays on in the room.
   void endFun1();
+  /// Shows one open at once, as if the player had just opened it: one whose own animation ends
+  /// by making it the open close-up.
+  void showOpen(int spot);
 
  protected:
   /// The game's `Down_btn` closes them, unless they bring a button of their own.
@@ -57,6 +60,8 @@ class InPlaceCloseUps {
   /// Puts it on the game's record of what is open.
   void noteOpen(int spot);
   void saveSpot(int spot);
+  /// While one is open, the rest of the room swallows taps; none, and the room takes them again.
+  void coverRoomBeside(const Clip* open);
 
   Clip& room_;
   GameBase& game_;

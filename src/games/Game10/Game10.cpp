@@ -34,6 +34,7 @@ Game10::Game10(GameHost host)
   addRooms();
   addItems();
   addItemCloseUps();
+  addShootingAndFillingCloseUps();
 }
 
 void Game10::addRooms() {

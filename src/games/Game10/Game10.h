@@ -1,5 +1,6 @@
 #pragma once
 
+#include "escape_frame/objects/close_up_hub.h"
 #include "escape_frame/tap_to_use.h"
 #include "games/Game10/MyVar10.h"
 
@@ -31,6 +32,11 @@ class Game10 : public TapToUse {
   void furnishF11(Clip& view);
 
   MyVar10& vars = recordAs<MyVar10>();
+
+  void addShootingAndFillingCloseUps();
+  /// The kitchen's cake, in the first close-up of its hub, the stick place that is its fifth, and
+  /// the lamp hook.
+  void furnishCakeAndStick(CloseUpHub& hub, Clip& room);
 };
 
 }  // namespace nightlatch::game10

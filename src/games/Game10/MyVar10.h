@@ -136,6 +136,11 @@ struct MyVar10 : GameRecord {
   bool platesRacked = false;
   bool platePair = false;
   bool stewFull = false;
+  bool seedsSown = false;
+  bool cakesIn = false;
+  bool darkLayerIn = false;
+  /// The magic stick is at work in the kitchen's hollow.
+  bool stickWorking = false;
 
  private:
   void declareItems();

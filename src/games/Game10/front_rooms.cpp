@@ -42,6 +42,18 @@ void Game10::furnishMain(Clip& view) {
   furnish(room["vase"],  //
           ItemTarget{"mc1", Item::WhiteRose, vars.white_hitted, {2, 19, 20}},
           PickUp{Item::RedRibbon, vars.red_taken, "pt1"});
+
+  // Through its doors the hall shows the cradle of the nursery, with the baby once it lies there
+  // and the pale hand until it is taken, and the red berries on the sewing room's floor.
+  constexpr int kEmptyCradle = 1;
+  constexpr int kBabyAndHand = 2;
+  constexpr int kBabyAlone = 3;
+  room["nurseryWant"].setVisible(!vars.baby_hitted);
+  room["nurseryCradle"].gotoAndStop(!vars.baby_hitted  ? kEmptyCradle
+                                    : vars.hand1_taken ? kBabyAlone
+                                                       : kBabyAndHand);
+  room["sewingRed"].setVisible(!vars.red1_taken);
+  room["portrait"].setInputEnabled(false);
 }
 
 void Game10::furnishF4(Clip& view) {

@@ -7,7 +7,7 @@
 namespace nightlatch::game10 {
 namespace {
 
-enum KitchenSpot { Cake = 1, Larder, ButtonRow, BoneDish, Oven };
+enum KitchenSpot { Cake = 1, Larder, ButtonRow, BoneDish };
 enum DiningSpot {
   Candelabra = 1,
   DustBowl,
@@ -35,6 +35,7 @@ void Game10::furnishF2(Clip& view) {
                     furnish(cake["photo"], PickUp{Item::SecondPhoto, vars.photo2_taken, "pt1"});
                     furnish(cake["brain"], PickUp{Item::BrainPlate, vars.brain_taken, "pt1"});
                   }});
+  furnishCakeAndStick(hub, room);
 
   // The larder's seven things; the spot retires with the last of them.
   const auto larderEmpty = [this, &hub] {
@@ -93,7 +94,6 @@ void Game10::furnishF2(Clip& view) {
                      .then = [&hub] { hub.arrSpliceFun(BoneDish); }},
           ClosesItself{59}, PickUp{Item::DollHand, vars.dollhand1_taken, "pt1"});
 
-  furnish(room["lampHook"], ItemTarget{"mc1", Item::Lamp, vars.light_hitted, jumpTo(2)});
   furnish(room["bowl"], PickUp{Item::Bowl, vars.bowl_taken, "pt1"});
   furnish(room["strawPlace"],  //
           ItemTarget{"mc1", Item::Straw, vars.straw_hitted, {2, 24, 25}},

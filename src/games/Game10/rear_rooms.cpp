@@ -3,6 +3,7 @@
 
 #include "escape_frame/kinds.h"
 #include "games/Game10/Game10.h"
+#include "games/Game10/refuses.h"
 #include "games/Game10/wheel_puzzle.h"
 
 namespace nightlatch::game10 {
@@ -151,18 +152,22 @@ void Game10::furnishF9(Clip& view) {
           ClosesItself{12}, PickUp{Item::Key, vars.key1_taken, "pt1"});
 
   vars.stewFull = vars.red4_hitted && vars.veg1_hitted && vars.veg2_hitted && vars.veg3_hitted;
-  furnish(room["cauldron"],
+  furnish(room["cauldron"],  //
+          Refuses{"mc2", {Item::Ivory}},
           SocketSet{.area = "mc2",
                     .sockets = {{Item::Ivory, vars.ivory1_hitted, "s1"},
                                 {Item::Ivory, vars.ivory2_hitted, "s2"}},
                     .look = SocketLook::Plays,
                     .complete = vars.ivory2_hitted,
                     .plays = jumpTo(2)},
+          // The milk runs in from the bowl, and then the cauldron wants the stew.
           ItemTarget{.area = "mc1",
                      .takes = Item::Bowl,
                      .used = vars.bowl_hitted,
                      .plays = jumpTo(3),
-                     .hint = "cc"},
+                     .hint = "cc",
+                     .prelude = {"s3", {2, 9, 9}}},
+          Refuses{"mc3", {Item::RedBerry, Item::Brains, Item::Pumps, Item::Cucumber}},
           SocketSet{.area = "mc3",
                     .sockets = {{Item::RedBerry, vars.red1_hitted, "r1"},
                                 {Item::RedBerry, vars.red2_hitted, "r2"},
