@@ -199,5 +199,81 @@ TEST_F(Game10Test, ABarOfManyItemsReachesEachOfThem) {
       << "out of sight at the far end too";
 }
 
+// The dining hall.
+
+constexpr int kDiningHall = 7;
+
+/// A save that resumes in the dining hall, with these flags set.
+Json savedInTheDiningHall(Game10Test& test, std::initializer_list<const char*> flags) {
+  test.play("at main");
+  test.background();
+  Json save = test.saved();
+  save["lastFrame"] = kDiningHall;
+  for (const char* flag : flags) save[flag] = true;
+  return save;
+}
+
+/// The ghost of the doll takes its seat, and the game ends at the end of what follows. Left and
+/// resumed meanwhile, it ends as soon as the hall shows again, and only once.
+TEST_F(Game10Test, ResumedDuringTheFinalAnimationTheGameEndsOnceAndForAll) {
+  Json save = savedInTheDiningHall(*this, {"dollghost_taken", "photo4_taken", "photo3_hitted"});
+  save["array"] = {Item::DollGhost};
+  returnWith(save);
+  play("at f3 spot 9 by view.hub.d9");
+  use(Item::DollGhost, "view.hub.m9.mc1");
+  wait(1s);
+  ASSERT_FALSE(onFinalPage()) << "the feast is still being laid";
+  ASSERT_TRUE(flag("dollghost_hitted"));
+  background();
+  const Json during = saved();
+  ASSERT_TRUE(during.value("dollghost_hitted", false));
+
+  returnWith(during);
+  waitUntil([this] { return onFinalPage(); }, "the final page");
+  EXPECT_EQ(game().find("view"), nullptr) << "the hall is gone";
+  EXPECT_FALSE(game().overlays().anyOpen());
+  EXPECT_TRUE(canTap("again_btn"));
+  const int score = game().score;
+  wait(3s);
+  EXPECT_TRUE(onFinalPage());
+  EXPECT_EQ(game().score, score) << "counted once";
+  EXPECT_FALSE(flag("dollghost_hitted")) << "the game is over, and forgotten";
+  background();
+  EXPECT_TRUE(saved().is_null() || saved().empty()) << "nothing is saved after the end";
+}
+
+/// The drawers' guard is not saved, and is not the hall's: whatever left it set, the cupboard
+/// shown again takes taps.
+TEST_F(Game10Test, TheCupboardShownAgainOpensWhateverWasLeftOpenBefore) {
+  Json save = savedInTheDiningHall(
+      *this, {"candle1_taken", "candle2_taken", "candle1_hitted", "candle2_hitted", "fire_taken",
+              "fire1_hitted", "fire2_hitted", "fire3_hitted", "fire4_hitted", "fire5_hitted",
+              "fire6_hitted", "fire7_hitted", "fire8_hitted"});
+  save["array"] = {Item::Fire};
+  returnWith(save);
+  const auto guard = [this]() -> bool& {
+    return static_cast<game10::MyVar10&>(game().record()).FdClip;
+  };
+  const std::string cupboard = "view.hub.m1.candelabra.cupboard.dor";
+  play("at f3 spot 1 by view.hub.d1");
+  tap(cupboard + ".d2");
+  waitForInput();
+  ASSERT_TRUE(guard());
+  tap("view.hub.m1.candelabra.cupboard.Down_btn");
+  waitForInput();
+  EXPECT_FALSE(guard());
+  tap("Down_btn");
+  waitForInput();
+
+  guard() = true;
+  play("at f3 spot 1 by view.hub.d1");
+  tap(cupboard + ".d3");
+  tap(cupboard + ".m3.pt1");
+  waitForInput();
+  EXPECT_TRUE(holds(Item::SecondPlate));
+  EXPECT_FALSE(guard());
+  EXPECT_TRUE(canTap(cupboard + ".d2")) << "the others open still";
+}
+
 }  // namespace
 }  // namespace nightlatch
