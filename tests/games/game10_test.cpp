@@ -275,5 +275,175 @@ TEST_F(Game10Test, TheCupboardShownAgainOpensWhateverWasLeftOpenBefore) {
   EXPECT_TRUE(canTap(cupboard + ".d2")) << "the others open still";
 }
 
+/// The bells, the Z of stones and the star lock open to their answers once their clue has been
+/// seen, and take their pages out of the book.
+TEST_F(Game10Test, TheHallsLocksOpenToTheirAnswersAfterTheirClues) {
+  struct Case {
+    const char* lock;
+    int spot;
+    const char* clue;
+    int page;  // 0 for none
+    bool seen;
+    std::vector<std::string> taps;
+    const char* solved;
+    bool opens;
+  };
+  const std::vector<std::string> bells = {"m3", "m3", "m1", "m4", "m4", "m2"};
+  std::vector<std::string> bellsTwice = bells;
+  bellsTwice.insert(bellsTwice.end(), bells.begin(), bells.end());
+  const std::vector<std::string> z = {"m1",  "m2",  "m3",  "m4",  "m7",
+                                      "m10", "m13", "m14", "m15", "m16"};
+  std::vector<std::string> zSpoilt = z;
+  zSpoilt.insert(zSpoilt.begin(), "m6");
+  const Case cases[] = {
+      {"bells", 7, "N8589Clue_saw", game10::Page::Sequence, true, bells, "puzzlesolved10", true},
+      {"bells turned about",
+       7,
+       "N8589Clue_saw",
+       game10::Page::Sequence,
+       true,
+       {"m4", "m4", "m1", "m3", "m3", "m2"},
+       "puzzlesolved10",
+       true},
+      {"bells unread", 7, "N8589Clue_saw", game10::Page::Sequence, false, bellsTwice,
+       "puzzlesolved10", false},
+      {"Z", 4, "ZClue_saw", 0, true, z, "puzzlesolved3", true},
+      {"Z unseen", 4, "ZClue_saw", 0, false, z, "puzzlesolved3", false},
+      {"Z with a stone too many", 4, "ZClue_saw", 0, true, zSpoilt, "puzzlesolved3", false},
+      {"star",
+       5,
+       "N1437Clue_saw",
+       game10::Page::SecondDials,
+       true,
+       {"d1", "d2", "d2", "d2", "d2", "d3", "d3", "d3", "d4", "d4", "d4", "d4", "d4", "d4", "d4"},
+       "puzzlesolved5",
+       true},
+      {"star turned past",
+       5,
+       "N1437Clue_saw",
+       game10::Page::SecondDials,
+       true,
+       {"d1", "d1", "d2", "d2", "d2", "d2", "d3", "d3", "d3", "d4", "d4", "d4", "d4", "d4", "d4",
+        "d4"},
+       "puzzlesolved5",
+       false},
+  };
+  const Json fresh = savedInTheDiningHall(*this, {});
+  for (const Case& lock : cases) {
+    SCOPED_TRACE(lock.lock);
+    Json save = fresh;
+    save[lock.clue] = lock.seen;
+    if (lock.page != 0) save["clueArr"] = {lock.page, ""};
+    returnWith(save);
+    const std::string closeUp = numbered("view.hub.m", lock.spot);
+    play("at f3 spot " + std::to_string(lock.spot) + " by " + numbered("view.hub.d", lock.spot));
+    for (const std::string& part : lock.taps) tap(closeUp + "." + part);
+    waitForInput();
+    settle();
+    EXPECT_EQ(flag(lock.solved), lock.opens);
+    if (lock.page != 0) {
+      EXPECT_EQ(game().record().clueArr.empty(), lock.opens) << "the page leaves the book";
+    }
+  }
+}
+
+/// Each photograph goes to its own opening, in whatever order it is set in; the row of them is
+/// judged only after an exchange, and only once the frame page has been read.
+TEST_F(Game10Test, ThePhotosFillTheirOwnPlacesAndTurnRoundToThePagesOrder) {
+  Json save = savedInTheDiningHall(
+      *this, {"photo1_taken", "photo2_taken", "photo3_taken", "photo4_taken", "clue7_clicked"});
+  save["array"] = {Item::ThirdPhoto, Item::FirstPhoto, Item::FourthPhoto, Item::SecondPhoto};
+  save["clueArr"] = {game10::Page::Photos, ""};
+  returnWith(save);
+  const std::string frame = "view.hub.m3.frame";
+  play("at f3 spot 3 by view.hub.d3");
+  tap(frame + ".mc");
+  const std::pair<int, int> placed[] = {
+      {Item::SecondPhoto, 4}, {Item::ThirdPhoto, 1}, {Item::FourthPhoto, 3}, {Item::FirstPhoto, 2}};
+  for (const auto& [photo, opening] : placed) {
+    ASSERT_EQ(clip(frame).frame(), 2) << "the row shows only once all four are in";
+    use(photo, frame + ".mc1");
+    settle();
+    if (photo != Item::FirstPhoto) {
+      EXPECT_EQ(clip(numbered(frame + ".s", opening)).frame(), 13) << photo << " in its own place";
+    }
+  }
+  ASSERT_EQ(clip(frame).frame(), 3);
+  for (int tile = 1; tile <= 4; ++tile) EXPECT_EQ(clip(numbered(frame + ".m", tile)).frame(), tile);
+
+  const auto exchange = [&](int first, int second) {  // 0: the first was chosen already
+    if (first != 0) tap(numbered(frame + ".m", first));
+    tap(numbered(frame + ".m", second));
+    waitForInput();
+  };
+  const auto reverse = [&] {
+    for (const auto& [first, second] : {std::pair{2, 3}, {3, 4}, {1, 2}, {2, 3}, {1, 2}}) {
+      exchange(first, second);
+    }
+  };
+  tap(frame + ".m1");
+  tap(frame + ".m3");  // no neighbour of the first: nothing happens, and the first stays chosen
+  exchange(0, 2);
+  EXPECT_EQ(clip(frame + ".m1").frame(), 2);
+  EXPECT_EQ(clip(frame + ".m2").frame(), 1);
+  EXPECT_EQ(clip(frame + ".m3").frame(), 3);
+  reverse();
+  ASSERT_EQ(clip(frame + ".m1").frame(), 4);
+  EXPECT_FALSE(flag("puzzlesolved8")) << "the page is still unread";
+
+  play("at f3 book \n tap /book.w1 \n wait book.pp.card@9 \n tap /book.pp.card.ctn");
+  play("at f3 spot 3 by view.hub.d3");
+  EXPECT_EQ(clip(frame).frame(), 1) << "under its cloth again";
+  tap(frame + ".mc");
+  exchange(1, 2);
+  reverse();
+  waitForInput();
+  EXPECT_TRUE(flag("puzzlesolved8"));
+  EXPECT_THAT(game().record().clueArr, testing::IsEmpty()) << "its page leaves the book";
+  tap(frame + ".pt1");
+  waitForInput();
+  EXPECT_TRUE(holds(Item::SecondSponge));
+}
+
+/// The last of the nine things of the candelabra's close-up closes it, from a drawer as from the
+/// shelf.
+TEST_F(Game10Test, TheLastThingOfTheCandelabraClosesIt) {
+  Json base = savedInTheDiningHall(
+      *this, {"candle1_taken", "candle2_taken", "candle1_hitted", "candle2_hitted", "fire_taken",
+              "fire1_hitted",  "fire2_hitted",  "fire3_hitted",   "fire4_hitted",   "fire5_hitted",
+              "fire6_hitted",  "fire7_hitted",  "fire8_hitted",   "yellow_taken",   "plate1_taken",
+              "plate2_taken",  "plate3_taken",  "plate4_taken",   "choco1_taken",   "berry_taken"});
+  base["array"] = {Item::Fire,       Item::YellowPlate, Item::FirstPlate, Item::SecondPlate,
+                   Item::ThirdPlate, Item::FourthPlate, Item::Chocolate,  Item::Berry};
+  base["ChocoCount"] = 1;
+  base["DArr1"] = {"", 6};
+  const std::string cupboard = "view.hub.m1.candelabra.cupboard.dor";
+  for (const bool lastFromTheShelf : {false, true}) {
+    SCOPED_TRACE(lastFromTheShelf ? "from the shelf" : "from a drawer");
+    Json save = base;
+    (lastFromTheShelf ? save["plate5_taken"] : save["ivory1_taken"]) = true;
+    if (lastFromTheShelf) {
+      save["DArr1"] = {""};
+      save["array"].push_back(Item::FifthPlate);
+    } else {
+      save["IvoryCount"] = 1;
+      save["array"].push_back(Item::Ivory);
+    }
+    returnWith(save);
+    play("at f3 spot 1 by view.hub.d1");
+    if (lastFromTheShelf) {
+      tap("view.hub.m1.ivory");
+    } else {
+      tap(cupboard + ".d6");
+      tap(cupboard + ".m6.pt1");
+    }
+    waitForInput();
+    EXPECT_FALSE(flag("HitClip"));
+    EXPECT_FALSE(game().overlays().anyOpen());
+    EXPECT_FALSE(canTap("view.hub.d1")) << "nothing is left there";
+    EXPECT_TRUE(clip("next_bg").visible());
+  }
+}
+
 }  // namespace
 }  // namespace nightlatch
