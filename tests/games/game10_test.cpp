@@ -445,5 +445,21 @@ TEST_F(Game10Test, TheLastThingOfTheCandelabraClosesIt) {
   }
 }
 
+/// From the Z of stones to the final page, as the walkthrough plays it.
+TEST_F(Game10Test, TheDollsGhostSeatedEndsTheGame) {
+  Json save = savedInTheDiningHall(
+      *this, {"ZClue_saw", "zpiece_taken", "puzzlesolved3", "dollhand1_taken", "hand3_taken",
+              "dollhead_taken", "photo4_taken", "photo3_hitted"});
+  save["array"] = {Item::DollHand, Item::ThirdHand, Item::DollHead};
+  save["MArr4"] = {"", 1, 2, 3, 5, 6, 7, 8, 9, 10};
+  returnWith(save);
+  for (const char* flag : {"dress_taken", "dollhand1_hitted", "dollhand2_hitted", "dollhead_hitted",
+                           "dollghost_taken", "end"}) {
+    SCOPED_TRACE(flag);
+    runner.play(walkthrough.steps[walkthrough.stepFor(flag)]);
+  }
+  EXPECT_TRUE(onFinalPage());
+}
+
 }  // namespace
 }  // namespace nightlatch
