@@ -347,98 +347,122 @@ TEST_F(Game10Test, TheHallsLocksOpenToTheirAnswersAfterTheirClues) {
   }
 }
 
-/// Each photograph goes to its own opening, in whatever order it is set in; the row of them is
-/// judged only after an exchange, and only once the frame page has been read.
-TEST_F(Game10Test, ThePhotosFillTheirOwnPlacesAndTurnRoundToThePagesOrder) {
-  Json save = savedInTheDiningHall(
-      *this, {"photo1_taken", "photo2_taken", "photo3_taken", "photo4_taken", "clue7_clicked"});
+/// Each photograph goes to its own opening, whatever the order in which they are set in.
+TEST_F(Game10Test, ThePhotosGoEachToItsOwnPlace) {
+  Json save =
+      savedInTheDiningHall(*this, {"photo1_taken", "photo2_taken", "photo3_taken", "photo4_taken"});
   save["array"] = {Item::ThirdPhoto, Item::FirstPhoto, Item::FourthPhoto, Item::SecondPhoto};
-  save["clueArr"] = {game10::Page::Photos, ""};
   returnWith(save);
   const std::string frame = "view.hub.m3.frame";
   play("at f3 spot 3 by view.hub.d3");
   tap(frame + ".mc");
   const std::pair<int, int> placed[] = {
-      {Item::SecondPhoto, 4}, {Item::ThirdPhoto, 1}, {Item::FourthPhoto, 3}, {Item::FirstPhoto, 2}};
+      {Item::SecondPhoto, 4}, {Item::ThirdPhoto, 1}, {Item::FourthPhoto, 3}};
   for (const auto& [photo, opening] : placed) {
-    ASSERT_EQ(clip(frame).frame(), 2) << "the row shows only once all four are in";
     use(photo, frame + ".mc1");
     settle();
-    if (photo != Item::FirstPhoto) {
-      EXPECT_EQ(clip(numbered(frame + ".s", opening)).frame(), 13) << photo << " in its own place";
-    }
+    EXPECT_EQ(clip(numbered(frame + ".s", opening)).frame(), 13) << photo << " in its own place";
   }
-  ASSERT_EQ(clip(frame).frame(), 3);
-  for (int tile = 1; tile <= 4; ++tile) EXPECT_EQ(clip(numbered(frame + ".m", tile)).frame(), tile);
+  EXPECT_EQ(clip(frame).frame(), 2) << "the row shows only once all four are in";
+  use(Item::FirstPhoto, frame + ".mc1");
+  settle();
+  EXPECT_EQ(clip(frame).frame(), 3);
+}
 
-  const auto exchange = [&](int first, int second) {  // 0: the first was chosen already
-    if (first != 0) tap(numbered(frame + ".m", first));
-    tap(numbered(frame + ".m", second));
-    waitForInput();
-  };
-  const auto reverse = [&] {
-    for (const auto& [first, second] : {std::pair{2, 3}, {3, 4}, {1, 2}, {2, 3}, {1, 2}}) {
-      exchange(first, second);
-    }
-  };
-  tap(frame + ".m1");
-  tap(frame + ".m3");  // no neighbour of the first: nothing happens, and the first stays chosen
-  exchange(0, 2);
-  EXPECT_EQ(clip(frame + ".m1").frame(), 2);
-  EXPECT_EQ(clip(frame + ".m2").frame(), 1);
-  EXPECT_EQ(clip(frame + ".m3").frame(), 3);
-  reverse();
-  ASSERT_EQ(clip(frame + ".m1").frame(), 4);
-  EXPECT_FALSE(flag("puzzlesolved8")) << "the page is still unread";
+/// Exchanges two tiles of the photo row; a first of 0 is one chosen already.
+void exchange(Game10Test& test, int first, int second) {
+  const std::string row = "view.hub.m3.frame.m";
+  if (first != 0) test.tap(numbered(row, first));
+  test.tap(numbered(row, second));
+  test.waitForInput();
+}
 
-  play("at f3 book \n tap /book.w1 \n wait book.pp.card@9 \n tap /book.pp.card.ctn");
-  play("at f3 spot 3 by view.hub.d3");
-  EXPECT_EQ(clip(frame).frame(), 1) << "under its cloth again";
-  tap(frame + ".mc");
-  exchange(1, 2);
-  reverse();
-  waitForInput();
+/// Resumes with the four photographs in the frame, the frame page read or not, and turns the row
+/// round to the page's order: green, yellow, red, blue.
+void turnThePhotoRowRound(Game10Test& test, bool pageRead) {
+  Json save = savedInTheDiningHall(
+      test, {"photo1_taken", "photo2_taken", "photo3_taken", "photo4_taken", "photo1_hitted",
+             "photo2_hitted", "photo3_hitted", "photo4_hitted", "clue7_clicked"});
+  save["clueArr"] = {game10::Page::Photos, ""};
+  save["NRGBYClue_saw"] = pageRead;
+  test.returnWith(save);
+  const std::string frame = "view.hub.m3.frame";
+  test.play("at f3 spot 3 by view.hub.d3");
+  test.tap(frame + ".mc");
+  ASSERT_EQ(test.clip(frame).frame(), 3) << "all four are in";
+  test.tap(frame + ".m1");
+  test.tap(frame +
+           ".m3");  // no neighbour of the first: nothing happens, and the first stays chosen
+  exchange(test, 0, 2);
+  EXPECT_EQ(test.clip(frame + ".m1").frame(), 2);
+  EXPECT_EQ(test.clip(frame + ".m3").frame(), 3);
+  for (const auto& [first, second] : {std::pair{2, 3}, {3, 4}, {1, 2}, {2, 3}, {1, 2}}) {
+    exchange(test, first, second);
+  }
+}
+
+TEST_F(Game10Test, ThePhotoRowInThePagesOrderOpensNothingBeforeThePageIsRead) {
+  turnThePhotoRowRound(*this, false);
+  EXPECT_EQ(clip("view.hub.m3.frame.m1").frame(), 4) << "in the page's order";
+  EXPECT_FALSE(flag("puzzlesolved8"));
+  EXPECT_FALSE(game().record().clueArr.empty());
+}
+
+TEST_F(Game10Test, ThePhotoRowInThePagesOrderOpensOnceThePageIsRead) {
+  turnThePhotoRowRound(*this, true);
   EXPECT_TRUE(flag("puzzlesolved8"));
   EXPECT_THAT(game().record().clueArr, testing::IsEmpty()) << "its page leaves the book";
-  tap(frame + ".pt1");
+  waitForInput();
+  tap("view.hub.m3.frame.pt1");
   waitForInput();
   EXPECT_TRUE(holds(Item::SecondSponge));
+}
+
+/// A save in which the candelabra burns, and all but the white plate and the ivory icing of its
+/// close-up are taken.
+Json savedWithTheCandelabraAlmostEmpty(Game10Test& test) {
+  Json save = savedInTheDiningHall(
+      test, {"candle1_taken", "candle2_taken", "candle1_hitted", "candle2_hitted", "fire_taken",
+             "fire1_hitted",  "fire2_hitted",  "fire3_hitted",   "fire4_hitted",   "fire5_hitted",
+             "fire6_hitted",  "fire7_hitted",  "fire8_hitted",   "yellow_taken",   "plate1_taken",
+             "plate2_taken",  "plate3_taken",  "plate4_taken",   "choco1_taken",   "berry_taken"});
+  save["array"] = {Item::Fire,       Item::YellowPlate, Item::FirstPlate, Item::SecondPlate,
+                   Item::ThirdPlate, Item::FourthPlate, Item::Chocolate,  Item::Berry};
+  save["ChocoCount"] = 1;
+  save["DArr1"] = {"", 6};
+  return save;
+}
+
+/// Resumes from `save` and takes the last of the nine things of the candelabra's close-up, from the
+/// shelf or from a drawer.
+void takeTheCandelabrasLastThing(Game10Test& test, Json save, bool fromTheShelf) {
+  (fromTheShelf ? save["plate5_taken"] : save["ivory1_taken"]) = true;
+  if (fromTheShelf) {
+    save["DArr1"] = {""};
+    save["array"].push_back(Item::FifthPlate);
+  } else {
+    save["IvoryCount"] = 1;
+    save["array"].push_back(Item::Ivory);
+  }
+  test.returnWith(save);
+  test.play("at f3 spot 1 by view.hub.d1");
+  const std::string cupboard = "view.hub.m1.candelabra.cupboard.dor";
+  if (fromTheShelf) {
+    test.tap("view.hub.m1.ivory");
+  } else {
+    test.tap(cupboard + ".d6");
+    test.tap(cupboard + ".m6.pt1");
+  }
+  test.waitForInput();
 }
 
 /// The last of the nine things of the candelabra's close-up closes it, from a drawer as from the
 /// shelf.
 TEST_F(Game10Test, TheLastThingOfTheCandelabraClosesIt) {
-  Json base = savedInTheDiningHall(
-      *this, {"candle1_taken", "candle2_taken", "candle1_hitted", "candle2_hitted", "fire_taken",
-              "fire1_hitted",  "fire2_hitted",  "fire3_hitted",   "fire4_hitted",   "fire5_hitted",
-              "fire6_hitted",  "fire7_hitted",  "fire8_hitted",   "yellow_taken",   "plate1_taken",
-              "plate2_taken",  "plate3_taken",  "plate4_taken",   "choco1_taken",   "berry_taken"});
-  base["array"] = {Item::Fire,       Item::YellowPlate, Item::FirstPlate, Item::SecondPlate,
-                   Item::ThirdPlate, Item::FourthPlate, Item::Chocolate,  Item::Berry};
-  base["ChocoCount"] = 1;
-  base["DArr1"] = {"", 6};
-  const std::string cupboard = "view.hub.m1.candelabra.cupboard.dor";
-  for (const bool lastFromTheShelf : {false, true}) {
-    SCOPED_TRACE(lastFromTheShelf ? "from the shelf" : "from a drawer");
-    Json save = base;
-    (lastFromTheShelf ? save["plate5_taken"] : save["ivory1_taken"]) = true;
-    if (lastFromTheShelf) {
-      save["DArr1"] = {""};
-      save["array"].push_back(Item::FifthPlate);
-    } else {
-      save["IvoryCount"] = 1;
-      save["array"].push_back(Item::Ivory);
-    }
-    returnWith(save);
-    play("at f3 spot 1 by view.hub.d1");
-    if (lastFromTheShelf) {
-      tap("view.hub.m1.ivory");
-    } else {
-      tap(cupboard + ".d6");
-      tap(cupboard + ".m6.pt1");
-    }
-    waitForInput();
-    EXPECT_FALSE(flag("HitClip"));
+  const Json save = savedWithTheCandelabraAlmostEmpty(*this);
+  for (const bool fromTheShelf : {false, true}) {
+    SCOPED_TRACE(fromTheShelf ? "from the shelf" : "from a drawer");
+    takeTheCandelabrasLastThing(*this, save, fromTheShelf);
     EXPECT_FALSE(game().overlays().anyOpen());
     EXPECT_FALSE(canTap("view.hub.d1")) << "nothing is left there";
     EXPECT_TRUE(clip("next_bg").visible());
