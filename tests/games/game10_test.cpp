@@ -485,5 +485,33 @@ TEST_F(Game10Test, TheDollsGhostSeatedEndsTheGame) {
   EXPECT_TRUE(onFinalPage());
 }
 
+// The pantry.
+
+/// The rack's door opens once the four plates are in and the lamp is lit, in either order, and
+/// gives the player back the game.
+TEST_F(Game10Test, TheRacksDoorOpensToThePlatesAndTheLampInEitherOrder) {
+  play("at main");
+  background();
+  Json save = saved();
+  for (const char* taken :
+       {"plate1_taken", "plate2_taken", "yellow_taken", "brain_taken", "fire_taken"}) {
+    save[taken] = true;
+  }
+  save["array"] = {Item::FirstPlate, Item::SecondPlate, Item::YellowPlate, Item::BrainPlate,
+                   Item::Fire};
+  save["lastFrame"] = 9;
+  const std::vector<const char*> plates = {"plate1_hitted", "plate2_hitted", "plate3_hitted",
+                                           "plate4_hitted"};
+  for (const bool lampFirst : {false, true}) {
+    SCOPED_TRACE(lampFirst ? "the lamp first" : "the plates first");
+    returnWith(save);
+    std::vector<const char*> order = plates;
+    order.insert(lampFirst ? order.begin() : order.end(), "fire10_hitted");
+    for (const char* flag : order) runner.play(walkthrough.steps[walkthrough.stepFor(flag)]);
+    runner.play(walkthrough.steps[walkthrough.stepFor("plate6_taken")]);
+    EXPECT_TRUE(holds(Item::SixthPlate));
+  }
+}
+
 }  // namespace
 }  // namespace nightlatch
