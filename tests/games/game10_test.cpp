@@ -213,6 +213,22 @@ Json savedInTheDiningHall(Game10Test& test, std::initializer_list<const char*> f
   return save;
 }
 
+/// The final page shows, and stays, and nothing of the game goes on behind it.
+void expectTheEndOnceAndForAll(Game10Test& test) {
+  test.waitUntil([&test] { return test.onFinalPage(); }, "the final page");
+  EXPECT_EQ(test.game().find("view"), nullptr) << "the hall is gone";
+  EXPECT_FALSE(test.game().overlays().anyOpen());
+  EXPECT_TRUE(test.canTap("again_btn"));
+  const int score = test.game().score;
+  test.wait(3s);
+  EXPECT_TRUE(test.onFinalPage());
+  EXPECT_EQ(test.game().score, score) << "counted once";
+  EXPECT_FALSE(test.flag("dollghost_hitted")) << "the game is over, and forgotten";
+  test.background();
+  EXPECT_TRUE(test.saved().is_null() || test.saved().empty()) << "nothing is saved after the end";
+  test.foreground();
+}
+
 /// The ghost of the doll takes its seat, and the game ends at the end of what follows. Left and
 /// resumed meanwhile, it ends as soon as the hall shows again, and only once.
 TEST_F(Game10Test, ResumedDuringTheFinalAnimationTheGameEndsOnceAndForAll) {
@@ -228,18 +244,15 @@ TEST_F(Game10Test, ResumedDuringTheFinalAnimationTheGameEndsOnceAndForAll) {
   const Json during = saved();
   ASSERT_TRUE(during.value("dollghost_hitted", false));
 
-  returnWith(during);
-  waitUntil([this] { return onFinalPage(); }, "the final page");
-  EXPECT_EQ(game().find("view"), nullptr) << "the hall is gone";
-  EXPECT_FALSE(game().overlays().anyOpen());
-  EXPECT_TRUE(canTap("again_btn"));
-  const int score = game().score;
-  wait(3s);
-  EXPECT_TRUE(onFinalPage());
-  EXPECT_EQ(game().score, score) << "counted once";
-  EXPECT_FALSE(flag("dollghost_hitted")) << "the game is over, and forgotten";
-  background();
-  EXPECT_TRUE(saved().is_null() || saved().empty()) << "nothing is saved after the end";
+  Json open = during;  // as if the chair's close-up had been saved open as well
+  open["TopCount"] = 9;
+  open["HitClip"] = true;
+  open["MArr4"] = {"", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  for (const Json& resumed : {during, open}) {
+    SCOPED_TRACE(resumed["TopCount"].dump());
+    returnWith(resumed);
+    expectTheEndOnceAndForAll(*this);
+  }
 }
 
 /// The drawers' guard is not saved, and is not the hall's: whatever left it set, the cupboard
