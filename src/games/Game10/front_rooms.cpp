@@ -79,6 +79,7 @@ void Game10::furnishF5(Clip& view) {
   const auto openDoor = [this, &rack, kDoorOpens] {
     if (vars.open6 || !vars.fire10_hitted || !vars.platesRacked) return;
     vars.open6 = true;
+    script(rack, kDoorOpens);  // its unlocking frame, too
     performLocked(rack, kDoorOpens);
   };
   furnish(rack, StateClip{{vars.open6, kDoorOpens.restAt}},
