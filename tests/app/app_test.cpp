@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/screen.h"
+#include "escape_frame/game_base.h"
 #include "games/all_games.h"
 #include "launcher/app.h"
 #include "platform/sdl/renderer.h"
@@ -20,6 +21,9 @@ namespace {
 
 void ignore(const std::string&) {}
 
+constexpr int kGamesPerPage = 5;
+constexpr int kMostInstructionPages = 4;
+
 /// The same app without a window, given the same taps. It tells where things are and how each page
 /// looks, so that the test knows nothing of the art.
 class Twin {
@@ -31,6 +35,14 @@ class Twin {
   }
 
   void close() { platform_->deactivate(); }
+
+  int frameOf(const std::string& path) { return (*ads_)[path].frame(); }
+
+  /// The hosted game shows one of its views, past its start page and instructions.
+  bool inPlay() {
+    auto* game = dynamic_cast<GameBase*>(ads_->currentSWF);
+    return game != nullptr && game->navigation().isView(game->frame());
+  }
 
   /// In the window's pixels. `path` leads from the launcher.
   Rect placeOf(const std::string& path) {
@@ -122,14 +134,28 @@ class App : public testing::Test {
     waitUntil(what, [this] { return showsPage(twin.picture()); });
   }
 
-  void reachGame1() {
+  void reachSelectPage() {
     launch();
     tap("play_btn");
     awaitPage("the second page");
     tap("next_btns");
     awaitPage("the select page");
-    tap("lmc.m1");
+  }
+
+  /// From the select page, which shows five games a page.
+  void openGame(int game) {
+    const int page = (game - 1) / kGamesPerPage + 1;
+    if (twin.frameOf("lmc") != page) {
+      tap(page == 1 ? "lmc.n2" : "lmc.n1");
+      awaitPage("the select page's other half");
+    }
+    tap(numbered("lmc.m", game));
     awaitPage("the game's start page");
+  }
+
+  void reachGame1() {
+    reachSelectPage();
+    openGame(1);
   }
 
   /// A game takes no input for its first moment, and nothing shows when that is over: so, like a
@@ -180,6 +206,29 @@ TEST_F(App, AnItemIsStillHeldAfterClosingAndResuming) {
   waitUntil("the stone to be in the bar again", [&] { return shows(holding, slot); });
   close();
   EXPECT_TRUE(saved("stone_taken"));
+}
+
+TEST_F(App, PlaysIntoEveryGameOnTheSelectPageAndComesHome) {
+  reachSelectPage();
+  const GameTable games = allGames();
+  for (int game = 1; game <= kGameCount; ++game) {
+    if (!games[game]) continue;
+    SCOPED_TRACE(numbered("Game ", game));
+    const std::string hosted = numbered("red.Game", game) + ".";
+    openGame(game);
+    leaveStartPageBy(hosted + "play_btn");
+    for (int page = 1; page <= kMostInstructionPages && !twin.inPlay(); ++page) {
+      awaitPage(numbered("instructions page ", page));
+      tap(hosted + "next_btns");
+    }
+    ASSERT_TRUE(twin.inPlay()) << "the instructions never end";
+    awaitPage("the first room");
+    tap(hosted + "hm_btn");
+    awaitPage("the question whether to leave");
+    tap("HomeMc.hmeyes_Btn");
+    awaitPage("the select page");
+  }
+  close();
 }
 
 }  // namespace

@@ -76,6 +76,34 @@ TEST(ImageCache, CountsWhatIsOnItsWayAndTakesNoImageThatIsNoLongerWanted) {
   EXPECT_EQ(two.cache.bytes(), kPictureBytes);
 }
 
+TEST(ImageCache, MakesRoomForWhatAFrameMustDecodeOnlyFromWhatItDoesNotShow) {
+  Cache three(3);
+  three.cache.setDistances({{"a", 2}, {"b", 3}});
+  three.show("x");
+  ASSERT_TRUE(three.readyAhead("a"));
+  ASSERT_TRUE(three.readyAhead("b"));
+
+  // The next frame shows x again and two pictures that are not there yet.
+  three.cache.newFrame();
+  ASSERT_TRUE(three.cache.use("x"));
+  three.cache.reserveForShown(2 * kPictureBytes);
+  EXPECT_EQ(three.held({"a", "b", "x"}), "x");
+  EXPECT_EQ(three.cache.bytes(), 3 * kPictureBytes);
+  three.cache.release(2 * kPictureBytes);
+  three.show("y");
+  three.show("z");
+  EXPECT_EQ(three.held({"x", "y", "z"}), "xyz");
+  EXPECT_EQ(three.cache.peakBytes(), 3 * kPictureBytes);
+
+  // A frame that shows more than the cap holds is counted as it is.
+  three.cache.newFrame();
+  for (const char* name : {"x", "y", "z"}) three.cache.use(name);
+  three.cache.reserveForShown(kPictureBytes);
+  EXPECT_EQ(three.held({"x", "y", "z"}), "xyz");
+  EXPECT_EQ(three.cache.peakBytes(), 4 * kPictureBytes);
+  EXPECT_FALSE(three.cache.use("a"));
+}
+
 /// Pictures in files, and what the sprites make of them.
 class Readying : public testing::Test, protected Scene {
  protected:

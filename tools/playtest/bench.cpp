@@ -110,8 +110,9 @@ double bytesIn(const std::filesystem::path& folder) {
 }
 
 /// With a sound device, the effects and the music go to SDL's, which mixes them unheard.
-void timeWalkthrough(Assets& assets, int game, Window& window, Report& report, bool sound) {
-  const Walkthrough walkthrough = Walkthrough::ofGame(game);
+/// A draft is followed as far as it goes.
+void timeWalkthrough(Assets& assets, const Walkthrough& walkthrough, int game, Window& window,
+                     Report& report, bool sound) {
   Player player(assets, game);
   std::optional<SdlDevice> speaker;
   if (sound) {
@@ -120,7 +121,12 @@ void timeWalkthrough(Assets& assets, int game, Window& window, Report& report, b
     player.session().device.speaker = &*speaker;
   }
   const FrameTimer timer(player, window);
-  Runner(player, walkthrough).playToEnd();
+  Runner runner(player, walkthrough);
+  if (walkthrough.draft) {
+    runner.playBefore(walkthrough.steps.size());
+  } else {
+    runner.playToEnd();
+  }
   player.session().device.speaker = nullptr;
   report.figure(kViews, timer.views(), 95);
   report.figure(kViewsAlmostAll, timer.views(), 99);
@@ -144,19 +150,27 @@ void bench(Assets& assets, std::ostream& out) {
                      : "Start (no display: nothing is presented, and no still view is measured)");
   report.figure(kFirstFrame, firstFrame.count());
 
-  const GameTable games = allGames();
+  const GameTable games = builtGames();
+  int benched = 0;
   for (int game = 1; game <= kGameCount; ++game) {
     if (!games[game]) continue;
-    report.section(numbered("Game ", game) + ", without a sound device");
-    timeWalkthrough(assets, game, window, report, false);
-    report.section(numbered("Game ", game) + ", with one");
-    timeWalkthrough(assets, game, window, report, true);
+    ++benched;
+    const Walkthrough walkthrough = Walkthrough::ofGame(game, true);
+    const std::string name = numbered("Game ", game);
+    if (walkthrough.draft) {
+      out << name << " has only a draft walkthrough: it is timed as far as its "
+          << walkthrough.steps.size() << " steps go, short of the final page\n";
+    }
+    report.section(name + ", without a sound device");
+    timeWalkthrough(assets, walkthrough, game, window, report, false);
+    report.section(name + ", with one");
+    timeWalkthrough(assets, walkthrough, game, window, report, true);
     // Without a display SDL cannot sleep until an event, and polls instead.
     if (display) report.figure(kStillView, 100 * stillLoad(assets, game, window));
     report.figure(kBakedFiles, bytesIn(assets.folder() / numbered("Game", game)) / kMebibyte);
   }
 
-  report.section("All games in a row");
+  report.section(numbered("All ", benched) + " games in a row");
   report.figure(kPictures, window.peakPictureBytes() / kMebibyte);
   report.conclude();
 }

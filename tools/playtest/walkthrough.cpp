@@ -272,13 +272,14 @@ Walkthrough Walkthrough::ofGame(int number, bool orItsDraft) {
   const std::filesystem::path folder =
       std::filesystem::path(NIGHTLATCH_ASSETS_DIR) / ("Game" + std::to_string(number));
   std::string file = "Game" + std::to_string(number) + "/walkthrough.txt";
-  if (orItsDraft && !std::filesystem::exists(folder / "walkthrough.txt")) {
-    file = "Game" + std::to_string(number) + "/walkthrough.draft.txt";
-  }
+  const bool draft = orItsDraft && !std::filesystem::exists(folder / "walkthrough.txt");
+  if (draft) file = "Game" + std::to_string(number) + "/walkthrough.draft.txt";
   std::ifstream stream(std::filesystem::path(NIGHTLATCH_ASSETS_DIR) / file);
   if (!stream) throw Failure("cannot read " + file);
   try {
-    return parse({std::istreambuf_iterator(stream), {}});
+    Walkthrough walkthrough = parse({std::istreambuf_iterator(stream), {}});
+    walkthrough.draft = draft;
+    return walkthrough;
   } catch (const Failure& failure) {
     throw Failure(file + ", " + failure.what());
   }

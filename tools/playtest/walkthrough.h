@@ -78,6 +78,8 @@ struct Walkthrough {
   std::string title;
   std::map<std::string, int> items;
   std::vector<Step> steps;
+  /// It stops short of the final page, where the game itself still does.
+  bool draft = false;
 
   // These throw Failure, with the line, for a mistake in the text.
   static Walkthrough parse(const std::string& text);

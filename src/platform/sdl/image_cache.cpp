@@ -6,13 +6,7 @@ namespace nightlatch {
 
 std::shared_ptr<const Image> ImageCache::get(const std::string& key, const std::string& source,
                                              const std::function<Image()>& make) {
-  if (const auto known = index_.find(key); known != index_.end()) {
-    entries_.splice(entries_.begin(), entries_, known->second);
-    Entry& entry = entries_.front();
-    if (entry.frame == 0) entry.distance = std::min(entry.distance, kShownBefore);
-    entry.frame = frame_;
-    return entry.image;
-  }
+  if (use(key)) return entries_.front().image;
   auto image = std::make_shared<const Image>(make());
   const std::size_t size = image->pixels().size_bytes();
   while (bytes() + size > capacity_ && dropFarthest(0)) continue;
@@ -20,6 +14,16 @@ std::shared_ptr<const Image> ImageCache::get(const std::string& key, const std::
   while (bytes_ + size > capacity_ && dropFarthest(-1)) continue;
   insert({key, source, image, frame_});
   return image;
+}
+
+bool ImageCache::use(const std::string& key) {
+  const auto known = index_.find(key);
+  if (known == index_.end()) return false;
+  entries_.splice(entries_.begin(), entries_, known->second);
+  Entry& entry = entries_.front();
+  if (entry.frame == 0) entry.distance = std::min(entry.distance, kShownBefore);
+  entry.frame = frame_;
+  return true;
 }
 
 void ImageCache::setDistances(std::unordered_map<std::string, int> distances) {
@@ -51,6 +55,12 @@ bool ImageCache::reserve(std::size_t bytes, int distance) {
   reserved_ += bytes;
   peakBytes_ = std::max(peakBytes_, this->bytes());
   return true;
+}
+
+void ImageCache::reserveForShown(std::size_t bytes) {
+  while (this->bytes() + bytes > capacity_ && dropFarthest(0)) continue;
+  reserved_ += bytes;
+  peakBytes_ = std::max(peakBytes_, this->bytes());
 }
 
 bool ImageCache::add(const std::string& key, const std::string& source, Image image,

@@ -28,6 +28,8 @@ class ImageCache {
   std::shared_ptr<const Image> get(const std::string& key, const std::string& source,
                                    const std::function<Image()>& make);
   bool holds(const std::string& key) const { return index_.contains(key); }
+  /// Counts the image kept under `key` as shown, as `get` would. False if there is none.
+  bool use(const std::string& key);
 
   /// What is used from now on is shown; what the last frame used no longer is.
   void newFrame() { ++frame_; }
@@ -38,6 +40,9 @@ class ImageCache {
   /// Makes room for an image that is still to come from a source at `distance`, by dropping only
   /// farther ones. False, and nothing dropped, if there would still not be room.
   bool reserve(std::size_t bytes, int distance);
+  /// Makes room for images that the frame shows and that must be decoded now, by dropping any
+  /// that it does not show, and counts them until they are released. Beyond the cap if need be.
+  void reserveForShown(std::size_t bytes);
   /// Gives back room that was reserved.
   void release(std::size_t bytes) { reserved_ -= bytes; }
   /// Keeps an image that was made ahead of need, in room reserved for it. False if its source is

@@ -61,13 +61,32 @@ void Sprites::prepare(const std::vector<DrawItem>& items) {
     return missing;
   };
   if (const auto missing = missingPictures(); !missing.empty()) prefetch_.hurry(missing);
+  const std::vector<const Picture*> missing = missingPictures();
+  if (missing.empty()) return;
+
+  // Room for them is made before they are decoded, from what this frame does not show, so that
+  // they never lie beside a full cache.
+  for (const DrawItem& item : items) {
+    if (const auto* shown = std::get_if<const Picture*>(&item.what)) {
+      cache_.use(Prefetch::keyOf(**shown));
+    }
+  }
+  std::size_t coming = 0;
+  for (const Picture* picture : missing) coming += prefetch_.bytesOf(*picture);
+  cache_.reserveForShown(coming);
 
   std::map<const Picture*, std::optional<Image>> decoded;
   std::vector<std::function<void()>> tasks;
-  for (const Picture* picture : missingPictures()) {
+  for (const Picture* picture : missing) {
     tasks.push_back([this, picture, &image = decoded[picture]] { image = load(*picture); });
   }
-  runInParallel(tasks, std::min(tasks.size(), kDecoders));
+  try {
+    runInParallel(tasks, std::min(tasks.size(), kDecoders));
+  } catch (...) {
+    cache_.release(coming);
+    throw;
+  }
+  cache_.release(coming);
   for (auto& [picture, image] : decoded) {
     cache_.get(Prefetch::keyOf(*picture), picture->file.string(),
                [&made = *image] { return std::move(made); });
