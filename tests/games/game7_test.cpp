@@ -187,6 +187,50 @@ TEST_F(Game7Test, ATotemButtonLeftLitIsDarkOnTheNextShowing) {
   EXPECT_TRUE(flag("countclick"));
 }
 
+// The hut's own pictures of its close-ups.
+
+TEST_F(Game7Test, TheHutShowsWhatWasOpenedAndTakenInItsCloseUps) {
+  struct Case {
+    const char* flag;    // a step of the walkthrough
+    const char* opened;  // the room's picture that shows that close-up opened from then on
+    const char* gone;    // what was taken there, and is no longer in the room's picture
+  };
+  // In the walkthrough's order, each case starting where the one before ended.
+  const std::vector<Case> cases{{"towal_hit", "view.glassCopy", nullptr},
+                                {"num69", "view.mirrorCopy", nullptr},
+                                {"knife_taken", "view.mirrorCopy", "view.mirrorCopy.knife"},
+                                {"key3_taken", "view.nutCopy", "view.nutCopy.key"},
+                                {"sshape_taken", "view.gateCopy", "view.gateCopy.sshape"},
+                                {"paper1_taken", nullptr, "view.shelfCopy.note"},
+                                {"ant_hit", "view.nestCopy", nullptr},
+                                {"leg2", "view.boardCopy", "view.boardCopy.leg"},
+                                {"doll_taken", "view.hiveCopy", "view.hiveCopy.doll"},
+                                {"wstick_taken", "view.shrineCopy", "view.shrineCopy.wstick"}};
+  for (const Case& c : cases) {
+    playThrough(c.flag);
+    play("at f1");
+    if (c.opened != nullptr) {
+      EXPECT_EQ(clip(c.opened).frame(), 2) << c.flag;
+    }
+    if (c.gone != nullptr) {
+      EXPECT_FALSE(clip(c.gone).visible()) << c.flag;
+    }
+  }
+  EXPECT_FALSE(clip("view.mirrorCopy.fshape").visible()) << "taken long before the hive";
+  EXPECT_TRUE(clip("view.nestCopy.a1").visible() && clip("view.nestCopy.a2").visible());
+}
+
+TEST_F(Game7Test, TheHutShowsItsCloseUpsShutAtFirst) {
+  playUpTo("towal_hit");
+  play("at f1");
+  for (const char* copy : {"view.glassCopy", "view.mirrorCopy", "view.nutCopy", "view.gateCopy",
+                           "view.nestCopy", "view.boardCopy", "view.hiveCopy", "view.shrineCopy"}) {
+    EXPECT_EQ(clip(copy).frame(), 1) << copy;
+  }
+  EXPECT_TRUE(clip("view.shelfCopy.note").visible());
+  EXPECT_FALSE(clip("view.nestCopy.a1").visible() || clip("view.chestCopy.g1").visible());
+}
+
 // The end.
 
 TEST_F(Game7Test, AGameSavedAsTheDoorBreaksStillEnds) {
