@@ -127,11 +127,10 @@ void Game7::furnishHut(Clip& view) {
 
   // The room's small pictures of what changes in its close-ups.
   static const bool always = true;
-  furnish(view["mirrorCopy"],
-          DisplayCopy{.states = {{vars.num69, 2}},
-                      .rewards = {{"knife", vars.knife_taken},
-                                  {"thread1", vars.thread1_taken},
-                                  {"fshape", vars.fshape_taken}}});
+  furnish(view["mirrorCopy"], DisplayCopy{.states = {{vars.num69, 2}},
+                                          .rewards = {{"knife", vars.knife_taken},
+                                                      {"thread1", vars.thread1_taken},
+                                                      {"fshape", vars.fshape_taken}}});
   furnish(view["boardCopy"],
           DisplayCopy{.states = {{vars.puzzle, 2}}, .rewards = {{"leg", vars.leg2}}});
   furnish(view["shelfCopy"],
@@ -147,10 +146,9 @@ void Game7::furnishHut(Clip& view) {
           DisplayCopy{.states = {{vars.gkey_hit, 2}}, .rewards = {{"sshape", vars.sshape_taken}}});
   furnish(view["nutCopy"],
           DisplayCopy{.states = {{vars.knife_hit, 2}}, .rewards = {{"key", vars.key3_taken}}});
-  furnish(view["nestCopy"],
-          DisplayCopy{.states = {{vars.ant_hit, 2}},
-                      .rewards = {{"paper", vars.paper3_taken}},
-                      .pieces = {{"a1", vars.ant1_hit}, {"a2", vars.ant2_hit}}});
+  furnish(view["nestCopy"], DisplayCopy{.states = {{vars.ant_hit, 2}},
+                                        .rewards = {{"paper", vars.paper3_taken}},
+                                        .pieces = {{"a1", vars.ant1_hit}, {"a2", vars.ant2_hit}}});
 }
 
 }  // namespace nightlatch::game7

@@ -83,10 +83,11 @@ void Game7::furnishLanding(Clip& view) {
   // The landing's small pictures of what changes in its close-ups.
   static const bool always = true;
   furnish(view["stoneCopy"], DisplayCopy{.states = {{vars.num2323, 2}}});
-  furnish(view["stumpCopy"],
-          DisplayCopy{.states = {{vars.red_hit, 2}},
-                      .rewards = {{"axe", vars.axe_taken}},
-                      .pieces = {{"r1", vars.red1_hit}, {"r2", vars.red2_hit}, {"r3", vars.red3_hit}}});
+  furnish(
+      view["stumpCopy"],
+      DisplayCopy{.states = {{vars.red_hit, 2}},
+                  .rewards = {{"axe", vars.axe_taken}},
+                  .pieces = {{"r1", vars.red1_hit}, {"r2", vars.red2_hit}, {"r3", vars.red3_hit}}});
   furnish(view["reedsCopy"], DisplayCopy{.states = {{always, 1}},
                                          .rewards = {{"star", vars.star_taken},
                                                      {"net", vars.net_taken},
