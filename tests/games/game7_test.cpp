@@ -11,6 +11,16 @@ class Game7Test : public GameFixture<7> {
   Clip& slot(int item) { return clip(numbered("pannals.window.content.md", item)); }
   /// Taps straight away, without the breath a player takes between taps.
   void tapAtOnce(const std::string& path) { tapAt(clip(path).stageBounds().centre()); }
+  /// The room's picture `opened` shows its close-up opened, and `gone` is no longer in it; either
+  /// may be left out.
+  void expectInRoom(const char* opened, const char* gone, const std::string& step) {
+    if (opened != nullptr) {
+      EXPECT_EQ(clip(opened).frame(), 2) << step;
+    }
+    if (gone != nullptr) {
+      EXPECT_FALSE(clip(gone).visible()) << step;
+    }
+  }
 };
 
 TEST_F(Game7Test, StoreHasItsKeys) {
@@ -209,12 +219,7 @@ TEST_F(Game7Test, TheHutShowsWhatWasOpenedAndTakenInItsCloseUps) {
   for (const Case& c : cases) {
     playThrough(c.flag);
     play("at f1");
-    if (c.opened != nullptr) {
-      EXPECT_EQ(clip(c.opened).frame(), 2) << c.flag;
-    }
-    if (c.gone != nullptr) {
-      EXPECT_FALSE(clip(c.gone).visible()) << c.flag;
-    }
+    expectInRoom(c.opened, c.gone, c.flag);
   }
   EXPECT_FALSE(clip("view.mirrorCopy.fshape").visible()) << "taken long before the hive";
   EXPECT_TRUE(clip("view.nestCopy.a1").visible() && clip("view.nestCopy.a2").visible());
