@@ -236,6 +236,33 @@ TEST_F(Game7Test, TheHutShowsItsCloseUpsShutAtFirst) {
   EXPECT_FALSE(clip("view.nestCopy.a1").visible() || clip("view.chestCopy.g1").visible());
 }
 
+TEST_F(Game7Test, TheLandingShowsWhatWasOpenedAndTakenInItsCloseUps) {
+  playUpTo("num2323");
+  play("at main");
+  EXPECT_EQ(clip("view.stoneCopy").frame(), 1);
+  EXPECT_TRUE(clip("view.reedsCopy.star").visible());
+  struct Case {
+    const char* flag;
+    const char* opened;
+    int frame;
+    const char* gone;
+  };
+  const std::vector<Case> cases{{"num2323", "view.stoneCopy", 2, nullptr},
+                                {"star_taken", nullptr, 0, "view.reedsCopy.star"},
+                                {"key2_hit", "view.rootsCopy", 3, nullptr},
+                                {"ant1", "view.rootsCopy", 3, "view.rootsCopy.ant"},
+                                {"axe_taken", "view.stumpCopy", 2, "view.stumpCopy.axe"}};
+  for (const Case& c : cases) {
+    playThrough(c.flag);
+    play("at main");
+    if (c.opened != nullptr) {
+      EXPECT_EQ(clip(c.opened).frame(), c.frame) << c.flag;
+    }
+    expectInRoom(nullptr, c.gone, c.flag);
+  }
+  EXPECT_TRUE(clip("view.stumpCopy.r1").visible() && clip("view.stumpCopy.r3").visible());
+}
+
 // The end.
 
 TEST_F(Game7Test, AGameSavedAsTheDoorBreaksStillEnds) {

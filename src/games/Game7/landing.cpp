@@ -83,6 +83,8 @@ void Game7::furnishLanding(Clip& view) {
   // The landing's small pictures of what changes in its close-ups.
   static const bool always = true;
   furnish(view["stoneCopy"], DisplayCopy{.states = {{vars.num2323, 2}}});
+  furnish(view["rootsCopy"], DisplayCopy{.states = {{vars.key2_hit, 3}, {vars.click9, 2}},
+                                         .rewards = {{"ant", vars.ant1}}});
   furnish(
       view["stumpCopy"],
       DisplayCopy{.states = {{vars.red_hit, 2}},
