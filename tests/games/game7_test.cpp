@@ -11,6 +11,16 @@ class Game7Test : public GameFixture<7> {
   Clip& slot(int item) { return clip(numbered("pannals.window.content.md", item)); }
   /// Taps straight away, without the breath a player takes between taps.
   void tapAtOnce(const std::string& path) { tapAt(clip(path).stageBounds().centre()); }
+  /// The room's picture `opened` shows its close-up opened, and `gone` is no longer in it; either
+  /// may be left out.
+  void expectInRoom(const char* opened, const char* gone, const std::string& step) {
+    if (opened != nullptr) {
+      EXPECT_EQ(clip(opened).frame(), 2) << step;
+    }
+    if (gone != nullptr) {
+      EXPECT_FALSE(clip(gone).visible()) << step;
+    }
+  }
 };
 
 TEST_F(Game7Test, StoreHasItsKeys) {
@@ -185,6 +195,72 @@ TEST_F(Game7Test, ATotemButtonLeftLitIsDarkOnTheNextShowing) {
   play("in view.lock \n tap d2*2 d4*4 d3*3 d1");
   settle();
   EXPECT_TRUE(flag("countclick"));
+}
+
+// The hut's own pictures of its close-ups.
+
+TEST_F(Game7Test, TheHutShowsWhatWasOpenedAndTakenInItsCloseUps) {
+  struct Case {
+    const char* flag;    // a step of the walkthrough
+    const char* opened;  // the room's picture that shows that close-up opened from then on
+    const char* gone;    // what was taken there, and is no longer in the room's picture
+  };
+  // In the walkthrough's order, each case starting where the one before ended.
+  const std::vector<Case> cases{{"towal_hit", "view.glassCopy", nullptr},
+                                {"num69", "view.mirrorCopy", nullptr},
+                                {"knife_taken", "view.mirrorCopy", "view.mirrorCopy.knife"},
+                                {"key3_taken", "view.nutCopy", "view.nutCopy.key"},
+                                {"sshape_taken", "view.gateCopy", "view.gateCopy.sshape"},
+                                {"paper1_taken", nullptr, "view.shelfCopy.note"},
+                                {"ant_hit", "view.nestCopy", nullptr},
+                                {"leg2", "view.boardCopy", "view.boardCopy.leg"},
+                                {"doll_taken", "view.hiveCopy", "view.hiveCopy.doll"},
+                                {"wstick_taken", "view.shrineCopy", "view.shrineCopy.wstick"}};
+  for (const Case& c : cases) {
+    playThrough(c.flag);
+    play("at f1");
+    expectInRoom(c.opened, c.gone, c.flag);
+  }
+  EXPECT_FALSE(clip("view.mirrorCopy.fshape").visible()) << "taken long before the hive";
+  EXPECT_TRUE(clip("view.nestCopy.a1").visible() && clip("view.nestCopy.a2").visible());
+}
+
+TEST_F(Game7Test, TheHutShowsItsCloseUpsShutAtFirst) {
+  playUpTo("towal_hit");
+  play("at f1");
+  for (const char* copy : {"view.glassCopy", "view.mirrorCopy", "view.nutCopy", "view.gateCopy",
+                           "view.nestCopy", "view.boardCopy", "view.hiveCopy", "view.shrineCopy"}) {
+    EXPECT_EQ(clip(copy).frame(), 1) << copy;
+  }
+  EXPECT_TRUE(clip("view.shelfCopy.note").visible());
+  EXPECT_FALSE(clip("view.nestCopy.a1").visible() || clip("view.chestCopy.g1").visible());
+}
+
+TEST_F(Game7Test, TheLandingShowsWhatWasOpenedAndTakenInItsCloseUps) {
+  playUpTo("num2323");
+  play("at main");
+  EXPECT_EQ(clip("view.stoneCopy").frame(), 1);
+  EXPECT_TRUE(clip("view.reedsCopy.star").visible());
+  struct Case {
+    const char* flag;
+    const char* opened;
+    int frame;
+    const char* gone;
+  };
+  const std::vector<Case> cases{{"num2323", "view.stoneCopy", 2, nullptr},
+                                {"star_taken", nullptr, 0, "view.reedsCopy.star"},
+                                {"key2_hit", "view.rootsCopy", 3, nullptr},
+                                {"ant1", "view.rootsCopy", 3, "view.rootsCopy.ant"},
+                                {"axe_taken", "view.stumpCopy", 2, "view.stumpCopy.axe"}};
+  for (const Case& c : cases) {
+    playThrough(c.flag);
+    play("at main");
+    if (c.opened != nullptr) {
+      EXPECT_EQ(clip(c.opened).frame(), c.frame) << c.flag;
+    }
+    expectInRoom(nullptr, c.gone, c.flag);
+  }
+  EXPECT_TRUE(clip("view.stumpCopy.r1").visible() && clip("view.stumpCopy.r3").visible());
 }
 
 // The end.

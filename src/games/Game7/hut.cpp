@@ -124,6 +124,31 @@ void Game7::furnishHut(Clip& view) {
           PickUp{.item = Item::Red, .taken = vars.red1, .piece = "red_1"});
   furnish(view["basket"], CoverClip{"click", vars.birdclick, {2, 98, 99}},
           pickUpOnClick(Item::Paper, vars.paper_taken, "paper"));
+
+  // The room's small pictures of what changes in its close-ups.
+  static const bool always = true;
+  furnish(view["mirrorCopy"], DisplayCopy{.states = {{vars.num69, 2}},
+                                          .rewards = {{"knife", vars.knife_taken},
+                                                      {"thread1", vars.thread1_taken},
+                                                      {"fshape", vars.fshape_taken}}});
+  furnish(view["boardCopy"],
+          DisplayCopy{.states = {{vars.puzzle, 2}}, .rewards = {{"leg", vars.leg2}}});
+  furnish(view["shelfCopy"],
+          DisplayCopy{.states = {{always, 1}}, .rewards = {{"note", vars.paper1_taken}}});
+  furnish(view["shrineCopy"],
+          DisplayCopy{.states = {{vars.doll_hit, 2}}, .rewards = {{"wstick", vars.wstick_taken}}});
+  furnish(view["hiveCopy"],
+          DisplayCopy{.states = {{vars.bstick_hit, 2}}, .rewards = {{"doll", vars.doll_taken}}});
+  furnish(view["chestCopy"],
+          DisplayCopy{.pieces = {{"g1", vars.diamond1_hit}, {"g2", vars.diamond2_hit}}});
+  furnish(view["glassCopy"], DisplayCopy{.states = {{vars.towal_hit, 2}}});
+  furnish(view["gateCopy"],
+          DisplayCopy{.states = {{vars.gkey_hit, 2}}, .rewards = {{"sshape", vars.sshape_taken}}});
+  furnish(view["nutCopy"],
+          DisplayCopy{.states = {{vars.knife_hit, 2}}, .rewards = {{"key", vars.key3_taken}}});
+  furnish(view["nestCopy"], DisplayCopy{.states = {{vars.ant_hit, 2}},
+                                        .rewards = {{"paper", vars.paper3_taken}},
+                                        .pieces = {{"a1", vars.ant1_hit}, {"a2", vars.ant2_hit}}});
 }
 
 }  // namespace nightlatch::game7

@@ -80,6 +80,20 @@ void Game7::furnishLanding(Clip& view) {
   furnish(view["key1box"], StateClip{{vars.num2323, 2}}, From{2},
           pickUpOnClick(Item::Key1, vars.key1_taken, "key1"));
   view["k"].setVisible(!vars.birdreach);
+  // The landing's small pictures of what changes in its close-ups.
+  static const bool always = true;
+  furnish(view["stoneCopy"], DisplayCopy{.states = {{vars.num2323, 2}}});
+  furnish(view["rootsCopy"], DisplayCopy{.states = {{vars.key2_hit, 3}, {vars.click9, 2}},
+                                         .rewards = {{"ant", vars.ant1}}});
+  furnish(
+      view["stumpCopy"],
+      DisplayCopy{.states = {{vars.red_hit, 2}},
+                  .rewards = {{"axe", vars.axe_taken}},
+                  .pieces = {{"r1", vars.red1_hit}, {"r2", vars.red2_hit}, {"r3", vars.red3_hit}}});
+  furnish(view["reedsCopy"], DisplayCopy{.states = {{always, 1}},
+                                         .rewards = {{"star", vars.star_taken},
+                                                     {"net", vars.net_taken},
+                                                     {"box", vars.box_taken}}});
   furnishBird(view);
   furnishBoat(view);
   furnishLockZoom(view);
