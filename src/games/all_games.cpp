@@ -28,14 +28,14 @@ GameTable allGames() {
           create<game3::Game3>,
           create<game4::Game4>,
           create<game5::Game5>,
-          create<game6::Game6>};
+          create<game6::Game6>,
+          create<game7::Game7>,
+          create<game8::Game8>,
+          create<game9::Game9>};
 }
 
 GameTable builtGames() {
   GameTable games = allGames();
-  games[7] = create<game7::Game7>;
-  games[8] = create<game8::Game8>;
-  games[9] = create<game9::Game9>;
   games[10] = create<game10::Game10>;
   return games;
 }
