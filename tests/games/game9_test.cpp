@@ -69,10 +69,22 @@ TEST_F(Game9Test, ASaveDuringTheDragOfAWheelKeepsThePiece) {
   EXPECT_TRUE(holds(Item::Wheel));
 }
 
+TEST_F(Game9Test, ACountSavedShortOfItsPiecesIsWorkedOutOnLoad) {
+  // As a save made during the drag of the last wheel once was: the piece taken, the count spent.
+  resumeWith(R"({"lastFrame": 4, "array": [], "WheelCount": 0, "wheel1": 1, "wheel2": 1,
+                 "wheel1_hit": true})");
+  EXPECT_EQ(number("WheelCount"), 1) << "two pieces taken, one placed";
+  EXPECT_TRUE(holds(Item::Wheel));
+}
+
 TEST_F(Game9Test, ADragStraightAfterAMissIsTaken) {
   resumeWith(R"({"lastFrame": 13, "array": [14], "sstick_taken": true})");
-  press(bringIntoView(Item::Sstick));
+  const std::string slot = bringIntoView(Item::Sstick);
+  press(slot);
   slideTo({700, 100}, 100ms);
+  release();
+  press(slot);
+  EXPECT_FALSE(clip(slot).visible()) << "the bar gives the item again at once";
   release();
   drop(Item::Sstick, "view.door");
   EXPECT_TRUE(flag("sstick_hit"));
