@@ -104,6 +104,38 @@ TEST(Build, PicturesAndMasksComeThrough) {
   EXPECT_EQ(headerOf(pictureOf(placements[3])).width, 96);
 }
 
+TEST(Build, AGameBakesOnlyWhatCanComeIntoSight) {
+  Studio studio;
+  studio.draw("Game/game.svg", R"svg(
+    <symbol id="strip"><rect x="-1000" y="400" width="3000" height="8"/></symbol>
+    <symbol id="game" data-export="">
+      <rect x="-900" y="300" width="2600" height="20"/>
+      <g data-through=""><circle cx="-500" cy="100" r="20"/></g>
+      <g data-name="view" transform="translate(100 0) scale(.5)">
+        <rect x="-2000" y="100" width="6000" height="10"/>
+      </g>
+      <g data-name="panel"><rect x="-2000" y="200" width="6000" height="10"/></g>
+      <g data-keys="1: ; 9: x=-900"><rect x="-2000" y="250" width="6000" height="10"/></g>
+      <use href="#strip"/>
+      <g data-name="slider"><use href="#strip"/></g>
+    </symbol>)svg");
+  studio.bake();
+  const Library library(studio.out());
+  const auto& placements = library.symbol("game").placements;
+  ASSERT_EQ(placements.size(), 7u);
+
+  const Picture& floor = pictureOf(placements[0]);
+  EXPECT_EQ(floor.bounds, (Rect{0, 300, 800, 20}));
+  EXPECT_EQ(headerOf(floor).width, 1280);
+  EXPECT_FALSE(pictureOf(placements[1]).drawn());
+  // The room's own units, in which the stage runs from -200 to 1400.
+  EXPECT_EQ(pictureOf(placements[2]).bounds, (Rect{-200, 100, 1600, 10}));
+  // Code may move a clip that it can name, and keys move it anyway.
+  for (int moved : {3, 4}) EXPECT_NEAR(pictureOf(placements[moved]).bounds.width, 6000, 3) << moved;
+  // One and the same picture, still but also inside a clip that may move.
+  for (int strip : {5, 6}) EXPECT_NEAR(pictureOf(placements[strip]).bounds.width, 3000, 3) << strip;
+}
+
 TEST(Build, BakesAgainOnlyWhatAChangeReaches) {
   Studio studio;
   const auto paintKit = [&studio](const std::string& colour) {

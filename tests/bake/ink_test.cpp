@@ -41,5 +41,26 @@ TEST(Ink, ABackdropMayHaveSeamsButNoHoles) {
   EXPECT_FALSE(renderInk("<path d='M0 0h800v480H0zM99 99v5h5v-5z'/>", 1).opaque);
 }
 
+TEST(Ink, ACutKeepsWhatBlursInFromBeyondIt) {
+  const std::string svg = R"svg(<defs><filter id="blur" x="-1" y="-1" width="3" height="3">
+    <feGaussianBlur stdDeviation="18"/></filter></defs>
+    <rect x="-600" y="40" width="900" height="60" filter="url(#blur)"/>)svg";
+  const Rect sight{0, 0, 400, 200};
+  const Patch patch = renderInk(svg, 1, sight).patch;
+  EXPECT_EQ(patch.corner.x, 0);
+  EXPECT_LE(patch.image.width, 400);
+  const Image whole = rasterise(svg, {.tx = 700}, 1200, 200);
+  int worst = 0;
+  for (int y = 0; y < patch.image.height; ++y) {
+    for (int x = 0; x < patch.image.width; ++x) {
+      const int kept = patch.image.alphaAt(x, y);
+      const int full = whole.alphaAt(x + 700, y + static_cast<int>(patch.corner.y));
+      worst = std::max(worst, std::abs(kept - full));
+    }
+  }
+  EXPECT_LE(worst, 1);
+  EXPECT_TRUE(renderInk(svg, 1, Rect{500, 0, 100, 100}).patch.image.pixels.empty());
+}
+
 }  // namespace
 }  // namespace nightlatch::bake

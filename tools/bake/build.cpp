@@ -22,7 +22,10 @@ Json addExports(const Sources& sources, SymbolTable& table, Mistakes& mistakes) 
   Compiler compiler(sources, mistakes);
   Json exports = Json::object();
   for (const Element* symbol : sources.exports(mistakes)) {
-    exports[symbol->get("id")] = table.add(*compiler.timeline(*symbol));
+    const auto timeline = compiler.timeline(*symbol);
+    // Only a game's timeline is known to stand where the stage is; code places the others.
+    const Sights sights = symbol->get("id") == "game" ? Sights(*timeline) : Sights();
+    exports[symbol->get("id")] = table.add(*timeline, sights);
   }
   return exports;
 }

@@ -69,6 +69,16 @@ double longestOffset(const std::string& svg) {
   return longest;
 }
 
+/// How far paint beyond the edge of a cut can reach into it through a blur or a shadow.
+double reachOfFilters(const std::string& svg) {
+  constexpr std::string_view kBlur = " stdDeviation=\"";
+  double widest = 0;
+  for (auto at = svg.find(kBlur); at != std::string::npos; at = svg.find(kBlur, at + 1)) {
+    widest = std::max(widest, std::abs(std::strtod(&svg[at + kBlur.size()], nullptr)));
+  }
+  return kBackdropMargin + 3 * widest + longestOffset(svg);
+}
+
 /// How far filters spread paint is found by looking: coarsely, and wider until it all fits.
 Rect filteredBounds(const std::string& svg, const Rect& shapes) {
   Rect ink;
@@ -119,14 +129,19 @@ Patch Patch::cropped(const Rect& pixels) const {
   return {image.cropped(pixels), corner + Point{pixels.x, pixels.y}, pixelsPerUnit};
 }
 
-Ink renderInk(const std::string& svg, double pixelsPerUnit) {
+Ink renderInk(const std::string& svg, double pixelsPerUnit, const std::optional<Rect>& sight) {
   Rect box = shapeBounds(svg);
   if (box.empty()) return {};
   if (auto backdrop = renderBackdrop(svg, box, pixelsPerUnit)) return {std::move(*backdrop), true};
   if (svg.find("<filter") != std::string::npos) box = filteredBounds(svg, box);
+  const Rect shown = sight ? box.intersection(*sight) : box;
+  if (shown.empty()) return {};
+  // Paint just past a cut still blurs into what is kept, so that is rendered too.
+  const Rect rendered = shown == box ? box : grown(shown, reachOfFilters(svg)).intersection(box);
   const Patch wide =
-      render(svg, box, std::min(pixelsPerUnit, (kLongestSide - 2) / longerSide(box)));
-  Patch patch = wide.cropped(wide.image.ink(1));
+      render(svg, rendered, std::min(pixelsPerUnit, (kLongestSide - 2) / longerSide(rendered)));
+  const Patch kept = shown == box ? wide : wide.cropped(wide.toPixels(shown));
+  Patch patch = kept.cropped(kept.image.ink(1));
   const bool opaque = !patch.image.pixels.empty() && isAtLeast(patch.image, 255);
   return {std::move(patch), opaque};
 }

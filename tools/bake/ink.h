@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "bake/raster.h"
@@ -26,8 +27,9 @@ struct Ink {
   bool opaque = false;
 };
 
-/// Renders all that `svg` paints, blur and shadows included, and no more. A backdrop, which hides
-/// the whole stage, is cut to the stage.
-Ink renderInk(const std::string& svg, double pixelsPerUnit);
+/// Renders all that `svg` paints within `sight`, blur and shadows included, and no more. A
+/// backdrop, which hides the whole stage, is cut to the stage.
+Ink renderInk(const std::string& svg, double pixelsPerUnit,
+              const std::optional<Rect>& sight = std::nullopt);
 
 }  // namespace nightlatch::bake

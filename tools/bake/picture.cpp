@@ -70,11 +70,17 @@ void describeMask(nlohmann::json& description, const Image& cells, const Rect& b
 }  // namespace
 
 std::string recipeOf(const Drawing& drawing) {
-  return format(pixelsPerUnit(drawing)) + svgOf(drawing);
+  std::string sight;
+  if (drawing.sight) {
+    const Rect& box = *drawing.sight;
+    sight = "within " + format(box.x) + ' ' + format(box.y) + ' ' + format(box.width) + ' ' +
+            format(box.height) + ' ';
+  }
+  return format(pixelsPerUnit(drawing)) + sight + svgOf(drawing);
 }
 
 BakedPicture bakePicture(const Drawing& drawing) {
-  const auto [patch, opaque] = renderInk(svgOf(drawing), pixelsPerUnit(drawing));
+  const auto [patch, opaque] = renderInk(svgOf(drawing), pixelsPerUnit(drawing), drawing.sight);
   const Image& image = patch.image;
   BakedPicture baked{nlohmann::json::object(), {}};
   if (image.pixels.empty()) return baked;

@@ -51,6 +51,13 @@ Json withoutDefaults(const Record& record) {
 
 }  // namespace
 
+int SymbolTable::add(const Timeline& timeline, const Sights& sights) {
+  sights_ = &sights;
+  const int position = add(timeline);
+  sights_ = nullptr;
+  return position;
+}
+
 int SymbolTable::add(const Timeline& timeline) {
   Json symbol = withoutDefaults(timeline.symbol);
   for (const Child& child : timeline.children) {
@@ -62,8 +69,10 @@ int SymbolTable::add(const Timeline& timeline) {
 }
 
 int SymbolTable::add(const Drawing& drawing) {
-  const int position = intern(digest(recipeOf(drawing)), Json::object());
-  drawings_.try_emplace(position, drawing);
+  Drawing cut = drawing;
+  if (sights_) cut.sight = sights_->of(drawing);
+  const int position = intern(digest(recipeOf(cut)), Json::object());
+  drawings_.try_emplace(position, std::move(cut));
   return position;
 }
 
@@ -73,8 +82,9 @@ int SymbolTable::add(const TextStyle& style) {
 }
 
 int SymbolTable::add(const std::shared_ptr<const Timeline>& timeline) {
-  if (!visited_.contains(timeline)) visited_.emplace(timeline, add(*timeline));
-  return visited_.at(timeline);
+  const auto key = std::pair(timeline, sights_);
+  if (!visited_.contains(key)) visited_.emplace(key, add(*timeline));
+  return visited_.at(key);
 }
 
 int SymbolTable::intern(const std::string& identity, const Json& symbol) {

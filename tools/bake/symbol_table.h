@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bake/sights.h"
 #include "bake/timeline.h"
 
 namespace nightlatch::bake {
@@ -11,8 +12,9 @@ namespace nightlatch::bake {
 /// Lists timelines as the index of a library has them, each distinct symbol once.
 class SymbolTable {
  public:
-  /// Adds the timeline and all that it places, and returns its position.
-  int add(const Timeline& timeline);
+  /// Adds the timeline and all that it places, and returns its position. Each picture is cut to
+  /// what `sights` says can be seen of it.
+  int add(const Timeline& timeline, const Sights& sights);
 
   /// The pictures are left to be filled in.
   const nlohmann::json& symbols() const { return symbols_; }
@@ -20,6 +22,7 @@ class SymbolTable {
   const std::map<int, Drawing>& drawings() const { return drawings_; }
 
  private:
+  int add(const Timeline& timeline);
   int add(const Drawing& drawing);
   int add(const TextStyle& style);
   int add(const std::shared_ptr<const Timeline>& timeline);
@@ -28,7 +31,9 @@ class SymbolTable {
   nlohmann::json symbols_ = nlohmann::json::array();
   std::map<int, Drawing> drawings_;
   std::map<std::string, int> positions_;
-  std::map<std::shared_ptr<const Timeline>, int> visited_;
+  /// Under the sights that cut its pictures.
+  std::map<std::pair<std::shared_ptr<const Timeline>, const Sights*>, int> visited_;
+  const Sights* sights_ = nullptr;
 };
 
 }  // namespace nightlatch::bake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "bake/markup.h"
@@ -13,6 +14,8 @@ struct Drawing {
   Markup markup;
   double density = 1;
   bool hitArea = false;
+  /// All of it that can ever come into sight, where it never moves; none where it may.
+  std::optional<Rect> sight;
 };
 
 struct Timeline;

@@ -59,6 +59,9 @@ class Report {
          << ")\n";
   }
 
+  /// A line of its own, under the section.
+  void note(const std::string& text) { out_ << "  " << text << '\n'; }
+
   void conclude() const {
     if (!overruns_.empty()) throw Failure("over budget: " + overruns_);
     out_ << "Every figure is within its budget\n";
@@ -123,7 +126,12 @@ void timeWalkthrough(Assets& assets, const Walkthrough& walkthrough, int game, W
   const FrameTimer timer(player, window);
   Runner runner(player, walkthrough);
   if (walkthrough.draft) {
-    runner.playBefore(walkthrough.steps.size());
+    // A draft that breaks is timed as far as it plays, so that the other games still are.
+    try {
+      runner.playBefore(walkthrough.steps.size());
+    } catch (const Failure& failure) {
+      report.note("the draft breaks off, at " + std::string(failure.what()));
+    }
   } else {
     runner.playToEnd();
   }

@@ -11,7 +11,7 @@
 namespace nightlatch {
 namespace {
 
-/// More gain nothing: a view takes as long as its backdrop.
+/// More gain nothing: a view takes as long as its largest picture.
 constexpr std::size_t kDecoders = 4;
 /// Enough to ready a view's neighbours long before the player has looked it over.
 constexpr unsigned kPrefetchers = 3;
@@ -50,7 +50,7 @@ Sprites::Sprites(const std::filesystem::path& fontFolder, std::size_t cacheBytes
 void Sprites::prepare(const std::vector<DrawItem>& items) {
   cache_.newFrame();
   const auto missingPictures = [&] {
-    std::vector<const Picture*> missing;  // bottom first, so the backdrop starts at once
+    std::vector<const Picture*> missing;
     for (const DrawItem& item : items) {
       const auto* shown = std::get_if<const Picture*>(&item.what);
       if (shown != nullptr && !cache_.holds(Prefetch::keyOf(**shown)) &&
@@ -58,6 +58,10 @@ void Sprites::prepare(const std::vector<DrawItem>& items) {
         missing.push_back(*shown);
       }
     }
+    // Largest first, wherever it stands, so that the small ones share out the time it takes.
+    std::ranges::stable_sort(missing, std::greater{}, [this](const Picture* picture) {
+      return prefetch_.bytesOf(*picture);
+    });
     return missing;
   };
   if (const auto missing = missingPictures(); !missing.empty()) prefetch_.hurry(missing);
