@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <span>
@@ -268,13 +269,8 @@ Walkthrough Walkthrough::parse(const std::string& text) {
   return walkthrough;
 }
 
-Walkthrough Walkthrough::ofGame(int number, bool orItsDraft) {
-  const std::filesystem::path folder =
-      std::filesystem::path(NIGHTLATCH_ASSETS_DIR) / ("Game" + std::to_string(number));
-  std::string file = "Game" + std::to_string(number) + "/walkthrough.txt";
-  if (orItsDraft && !std::filesystem::exists(folder / "walkthrough.txt")) {
-    file = "Game" + std::to_string(number) + "/walkthrough.draft.txt";
-  }
+Walkthrough Walkthrough::ofGame(int number) {
+  const std::string file = "Game" + std::to_string(number) + "/walkthrough.txt";
   std::ifstream stream(std::filesystem::path(NIGHTLATCH_ASSETS_DIR) / file);
   if (!stream) throw Failure("cannot read " + file);
   try {

@@ -81,8 +81,7 @@ struct Walkthrough {
 
   // These throw Failure, with the line, for a mistake in the text.
   static Walkthrough parse(const std::string& text);
-  /// A game that cannot be played to its end yet may have a draft, which tests can follow.
-  static Walkthrough ofGame(int number, bool orItsDraft = false);
+  static Walkthrough ofGame(int number);
   /// The lines of one step that needs no sentence and no condition, with this one's item names.
   Step parseStep(const std::string& lines) const;
 
