@@ -538,6 +538,34 @@ TEST_F(Game10StickTest, TheStickLeavesTheHollowOpenOnItsBoneAndTheRoomWaits) {
 }
 
 /// The hall shows through its doors what the rooms beyond hold, as they stood when it was entered.
+/// The buttons go into their slots in any order: the row of pictures waits for the fourth, also
+/// when the yellow one, whose flag is the last of the four, goes in first.
+TEST_F(Game10Play, TheButtonRowWaitsForAllFourButtonsInAnyOrder) {
+  returnTo("f2", {{"but1_taken", true},
+                  {"but2_taken", true},
+                  {"but3_taken", true},
+                  {"but4_taken", true},
+                  {"array", {Item::Button1, Item::Button2, Item::Button4, Item::Button3}}});
+  tap("view.dor.d3");
+  waitForInput();
+  const std::string row = "view.dor.m3";
+  for (const int button : {Item::Button3, Item::Button1, Item::Button4}) {
+    SCOPED_TRACE(button);
+    use(button, row + ".mc1");
+    waitForInput();
+    EXPECT_FALSE(holds(button));
+    EXPECT_EQ(clip(row).frame(), 2) << "the slots stay";
+    EXPECT_TRUE(canTap(row + ".mc1"));
+  }
+  returnChanging({});
+  play("at f2 spot 3 by view.dor.d3");
+  EXPECT_EQ(clip(row).frame(), 2) << "three of four, resumed";
+  use(Item::Button2, row + ".mc1");
+  waitForInput();
+  EXPECT_EQ(clip(row).frame(), 3);
+  EXPECT_TRUE(isSo("but1_hitted but2_hitted but3_hitted but4_hitted !puzzlesolved9"));
+}
+
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   const auto glimpses = [this] {
     return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +
