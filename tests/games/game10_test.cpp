@@ -287,6 +287,26 @@ TEST_F(Game10BowTest, TheShotTakesThePlayerToTheChapelAndLeavesNothingOpenBehind
   EXPECT_TRUE(canTap("next_bg"));
 }
 
+/// Shot from the chapel itself, the player stays there, and the red box springs open before their
+/// eyes rather than on their next visit.
+TEST_F(Game10Play, AShotFromTheChapelSpringsItsBoxAtOnce) {
+  returnTo("f7", {{"bow_taken", true},
+                  {"arrow_taken", true},
+                  {"arrow_hitted", true},
+                  {"array", {Item::Bow}}});
+  tap(bringIntoView(Item::Bow));
+  press("panel.content.n1");
+  slideTo(clip("panel.content.green").stageBounds().centre(), 200ms);
+  release();
+  waitUntil([this] { return flag("puzzlesolved13") && !inputLocked(); }, "the shot");
+  EXPECT_EQ(game().label(), "f7");
+  waitForInput();
+  EXPECT_TRUE(flag("open7"));
+  tap("view.redBox.pt1");
+  waitForInput();
+  EXPECT_TRUE(isSo("red4_taken has:redberries"));
+}
+
 /// A game left while the arrow is on its way keeps it: before it flies it lies on the string again,
 /// and once it flies the bow is spent and nothing else is lost.
 TEST_F(Game10BowTest, AShotCutShortByAKillLosesNothing) {
