@@ -554,24 +554,18 @@ TEST_F(Game10Play, TheButtonRowWaitsForAllFourButtonsInAnyOrder) {
                   {"but3_taken", true},
                   {"but4_taken", true},
                   {"array", {Item::Button1, Item::Button2, Item::Button4, Item::Button3}}});
-  tap("view.dor.d3");
-  waitForInput();
-  const std::string row = "view.dor.m3";
-  for (const int button : {Item::Button3, Item::Button1, Item::Button4}) {
-    SCOPED_TRACE(button);
-    use(button, row + ".mc1");
+  const std::string place = "at f2 spot 3 by view.dor.d3 \n use ";
+  for (const std::string button : {"yellowbutton", "redbutton", "purplebutton"}) {
+    play(place + button + " on view.dor.m3.mc1");
     waitForInput();
-    EXPECT_FALSE(holds(button));
-    EXPECT_EQ(clip(row).frame(), 2) << "the slots stay";
-    EXPECT_TRUE(canTap(row + ".mc1"));
+    EXPECT_TRUE(isSo("view.dor.m3@2 !has:" + button)) << button << ": the slots stay";
   }
   returnChanging({});
   play("at f2 spot 3 by view.dor.d3");
-  EXPECT_EQ(clip(row).frame(), 2) << "three of four, resumed";
-  use(Item::Button2, row + ".mc1");
+  EXPECT_TRUE(isSo("view.dor.m3@2")) << "three of four, resumed";
+  play(place + "greenbutton on view.dor.m3.mc1");
   waitForInput();
-  EXPECT_EQ(clip(row).frame(), 3);
-  EXPECT_TRUE(isSo("but1_hitted but2_hitted but3_hitted but4_hitted !puzzlesolved9"));
+  EXPECT_TRUE(isSo("view.dor.m3@3 but1_hitted but2_hitted but3_hitted but4_hitted !puzzlesolved9"));
 }
 
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
