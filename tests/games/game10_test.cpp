@@ -158,42 +158,31 @@ TEST_F(Game10Test, TheLampsWantTheirPagesPatternsInTurnAfterItIsRead) {
   }
 }
 
-/// Thirty-four items at once, every one within reach of the scroller, also once one is used: its
-/// slot must not lie over a place further down.
-TEST_F(Game10Test, ABarOfManyItemsReachesEachOfThem) {
-  play("at main");
-  background();
-  Json save = saved();
-  const char* const taken[] = {
-      "ball1_taken",     "vennila_taken", "doll1_taken",  "hand3_taken",  "bone_taken",
-      "dollhand1_taken", "but1_taken",    "but2_taken",   "but4_taken",   "but3_taken",
-      "dollhead_taken",  "cake1_taken",   "skull3_taken", "cake2_taken",  "broom_taken",
-      "bowl_taken",      "heart_taken",   "key1_taken",   "baby_taken",   "light_taken",
-      "photo3_taken",    "photo1_taken",  "photo4_taken", "photo2_taken", "hand2_taken",
-      "white_taken",     "brown_taken",   "dust_taken",   "plate1_taken", "plate2_taken",
-      "yellow_taken",    "plate6_taken",  "wheel_taken",  "arrow_taken"};
-  const int items[] = {Item::Ball,       Item::VanillaCake,  Item::Doll,        Item::ThirdHand,
-                       Item::Bone,       Item::DollHand,     Item::Button1,     Item::Button2,
-                       Item::Button4,    Item::Button3,      Item::DollHead,    Item::Sponge,
-                       Item::SugarSkull, Item::SecondSponge, Item::Broom,       Item::Bowl,
-                       Item::Heart,      Item::Key,          Item::Baby,        Item::Lamp,
-                       Item::ThirdPhoto, Item::FirstPhoto,   Item::FourthPhoto, Item::SecondPhoto,
-                       Item::SecondHand, Item::WhiteRose,    Item::Straw,       Item::Dust,
-                       Item::FirstPlate, Item::SecondPlate,  Item::YellowPlate, Item::SixthPlate,
-                       Item::Wheel,      Item::Arrow};
-  save["array"] = Json::array();
-  for (const char* flag : taken) save[flag] = true;
-  for (const int item : items) save["array"].push_back(item);
-  returnWith(save);
-  ASSERT_EQ(game().record().array.size(), 34U);
-  for (const int item : game().record().array) {
-    EXPECT_TRUE(canTap(bringIntoView(item))) << item;
+/// Along the walkthrough the bar is fullest once the yellow photograph is taken: thirty items, held
+/// for real rather than written into a save. Whenever it is fuller than ever, every one of them can
+/// be scrolled into view and tapped.
+TEST_F(Game10Test, TheFullestBarOfTheWalkReachesEachOfItsItems) {
+  std::size_t most = 0;
+  std::string fullest;
+  for (std::size_t step = 1; step <= walkthrough.steps.size(); ++step) {
+    runner.playBefore(step);
+    const std::vector<int> held = game().record().array;
+    if (held.size() <= most) continue;
+    most = held.size();
+    fullest = walkthrough.steps[step - 1].done.text;
+    for (const int item : held) EXPECT_TRUE(canTap(bringIntoView(item))) << item << ", " << fullest;
   }
-  tap(bringIntoView(Item::WhiteRose));
-  tap("view.dor.vase.mc1");
-  waitForInput();
-  ASSERT_FALSE(game().bar().holds(Item::WhiteRose));
-  const Clip& spent = clip("pannals.window.content.md38");
+  EXPECT_EQ(most, 30U);
+  EXPECT_EQ(fullest, "photo4_taken");
+}
+
+/// With the bar at its fullest, a used item's slot must not stay over a place further down.
+TEST_F(Game10Test, AnItemUsedFromTheFullestBarLeavesNoSlotBehind) {
+  playThrough("photo4_taken");
+  ASSERT_EQ(game().record().array.size(), 30U);
+  playThrough("plate5_hitted");
+  ASSERT_FALSE(holds(Item::ThirdPlate));
+  const Clip& spent = clip("pannals.window.content.md" + std::to_string(Item::ThirdPlate));
   const double window = clip("pannals.window").stageBounds().height;
   EXPECT_GT(spent.y(), clip("pannals.window.content.nn71").y() + window)
       << "out of sight at the far end too";
@@ -285,6 +274,25 @@ TEST_F(Game10BowTest, TheShotTakesThePlayerToTheChapelAndLeavesNothingOpenBehind
   ASSERT_EQ(game().label(), "f1");
   EXPECT_TRUE(isSo("!HitClip view.hub.m3@1"));
   EXPECT_TRUE(canTap("next_bg"));
+}
+
+/// Shot from the chapel itself, the player stays there, and the red box springs open before their
+/// eyes rather than on their next visit.
+TEST_F(Game10Play, AShotFromTheChapelSpringsItsBoxAtOnce) {
+  returnTo(
+      "f7",
+      {{"bow_taken", true}, {"arrow_taken", true}, {"arrow_hitted", true}, {"array", {Item::Bow}}});
+  tap(bringIntoView(Item::Bow));
+  press("panel.content.n1");
+  slideTo(clip("panel.content.green").stageBounds().centre(), 200ms);
+  release();
+  waitUntil([this] { return flag("puzzlesolved13") && !inputLocked(); }, "the shot");
+  EXPECT_EQ(game().label(), "f7");
+  waitForInput();
+  EXPECT_TRUE(flag("open7"));
+  tap("view.redBox.pt1");
+  waitForInput();
+  EXPECT_TRUE(isSo("red4_taken has:redberries"));
 }
 
 /// A game left while the arrow is on its way keeps it: before it flies it lies on the string again,
@@ -538,6 +546,28 @@ TEST_F(Game10StickTest, TheStickLeavesTheHollowOpenOnItsBoneAndTheRoomWaits) {
 }
 
 /// The hall shows through its doors what the rooms beyond hold, as they stood when it was entered.
+/// The buttons go into their slots in any order: the row of pictures waits for the fourth, also
+/// when the yellow one, whose flag is the last of the four, goes in first.
+TEST_F(Game10Play, TheButtonRowWaitsForAllFourButtonsInAnyOrder) {
+  returnTo("f2", {{"but1_taken", true},
+                  {"but2_taken", true},
+                  {"but3_taken", true},
+                  {"but4_taken", true},
+                  {"array", {Item::Button1, Item::Button2, Item::Button4, Item::Button3}}});
+  const std::string place = "at f2 spot 3 by view.dor.d3 \n use ";
+  for (const std::string button : {"yellowbutton", "redbutton", "purplebutton"}) {
+    play(place + button + " on view.dor.m3.mc1");
+    waitForInput();
+    EXPECT_TRUE(isSo("view.dor.m3@2 !has:" + button)) << button << ": the slots stay";
+  }
+  returnChanging({});
+  play("at f2 spot 3 by view.dor.d3");
+  EXPECT_TRUE(isSo("view.dor.m3@2")) << "three of four, resumed";
+  play(place + "greenbutton on view.dor.m3.mc1");
+  waitForInput();
+  EXPECT_TRUE(isSo("view.dor.m3@3 but1_hitted but2_hitted but3_hitted but4_hitted !puzzlesolved9"));
+}
+
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   const auto glimpses = [this] {
     return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +

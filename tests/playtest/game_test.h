@@ -45,7 +45,7 @@ class GameTest : public testing::Test, public BakedArt, public Player {
     return enterGame(*this);
   }
 
-  const Walkthrough walkthrough = Walkthrough::ofGame(Number, true);
+  const Walkthrough walkthrough = Walkthrough::ofGame(Number);
   Runner runner{*this, walkthrough};
 };
 

@@ -59,9 +59,6 @@ class Report {
          << ")\n";
   }
 
-  /// A line of its own, under the section.
-  void note(const std::string& text) { out_ << "  " << text << '\n'; }
-
   void conclude() const {
     if (!overruns_.empty()) throw Failure("over budget: " + overruns_);
     out_ << "Every figure is within its budget\n";
@@ -113,7 +110,6 @@ double bytesIn(const std::filesystem::path& folder) {
 }
 
 /// With a sound device, the effects and the music go to SDL's, which mixes them unheard.
-/// A draft is followed as far as it goes.
 void timeWalkthrough(Assets& assets, const Walkthrough& walkthrough, int game, Window& window,
                      Report& report, bool sound) {
   Player player(assets, game);
@@ -125,16 +121,7 @@ void timeWalkthrough(Assets& assets, const Walkthrough& walkthrough, int game, W
   }
   const FrameTimer timer(player, window);
   Runner runner(player, walkthrough);
-  if (walkthrough.draft) {
-    // A draft that breaks is timed as far as it plays, so that the other games still are.
-    try {
-      runner.playBefore(walkthrough.steps.size());
-    } catch (const Failure& failure) {
-      report.note("the draft breaks off, at " + std::string(failure.what()));
-    }
-  } else {
-    runner.playToEnd();
-  }
+  runner.playToEnd();
   player.session().device.speaker = nullptr;
   report.figure(kViews, timer.views(), 95);
   report.figure(kViewsAlmostAll, timer.views(), 99);
@@ -163,12 +150,8 @@ void bench(Assets& assets, std::ostream& out) {
   for (int game = 1; game <= kGameCount; ++game) {
     if (!games[game]) continue;
     ++benched;
-    const Walkthrough walkthrough = Walkthrough::ofGame(game, true);
+    const Walkthrough walkthrough = Walkthrough::ofGame(game);
     const std::string name = numbered("Game ", game);
-    if (walkthrough.draft) {
-      out << name << " has only a draft walkthrough: it is timed as far as its "
-          << walkthrough.steps.size() << " steps go, short of the final page\n";
-    }
     report.section(name + ", without a sound device");
     timeWalkthrough(assets, walkthrough, game, window, report, false);
     report.section(name + ", with one");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <span>
@@ -268,18 +269,12 @@ Walkthrough Walkthrough::parse(const std::string& text) {
   return walkthrough;
 }
 
-Walkthrough Walkthrough::ofGame(int number, bool orItsDraft) {
-  const std::filesystem::path folder =
-      std::filesystem::path(NIGHTLATCH_ASSETS_DIR) / ("Game" + std::to_string(number));
-  std::string file = "Game" + std::to_string(number) + "/walkthrough.txt";
-  const bool draft = orItsDraft && !std::filesystem::exists(folder / "walkthrough.txt");
-  if (draft) file = "Game" + std::to_string(number) + "/walkthrough.draft.txt";
+Walkthrough Walkthrough::ofGame(int number) {
+  const std::string file = "Game" + std::to_string(number) + "/walkthrough.txt";
   std::ifstream stream(std::filesystem::path(NIGHTLATCH_ASSETS_DIR) / file);
   if (!stream) throw Failure("cannot read " + file);
   try {
-    Walkthrough walkthrough = parse({std::istreambuf_iterator(stream), {}});
-    walkthrough.draft = draft;
-    return walkthrough;
+    return parse({std::istreambuf_iterator(stream), {}});
   } catch (const Failure& failure) {
     throw Failure(file + ", " + failure.what());
   }

@@ -78,13 +78,10 @@ struct Walkthrough {
   std::string title;
   std::map<std::string, int> items;
   std::vector<Step> steps;
-  /// It stops short of the final page, where the game itself still does.
-  bool draft = false;
 
   // These throw Failure, with the line, for a mistake in the text.
   static Walkthrough parse(const std::string& text);
-  /// A game that cannot be played to its end yet may have a draft, which tests can follow.
-  static Walkthrough ofGame(int number, bool orItsDraft = false);
+  static Walkthrough ofGame(int number);
   /// The lines of one step that needs no sentence and no condition, with this one's item names.
   Step parseStep(const std::string& lines) const;
 

@@ -34,6 +34,9 @@ class Game10 : public TapToUse {
   MyVar10& vars = recordAs<MyVar10>();
 
   void addShootingAndFillingCloseUps();
+  /// Once the arrow has flown, the chapel's red box opens as the chapel shows.
+  void springTheRedBox(Clip& box);
+  static constexpr Plays kRedBoxOpens{2, 33, 34};
   /// The kitchen's cake, in the first close-up of its hub, the stick place that is its fifth, and
   /// the lamp hook.
   void furnishCakeAndStick(CloseUpHub& hub, Clip& room);

@@ -139,6 +139,7 @@ struct MyVar10 : GameRecord {
   bool seedsSown = false;
   bool cakesIn = false;
   bool darkLayerIn = false;
+  bool buttonsIn = false;
   /// The magic stick is at work in the kitchen's hollow.
   bool stickWorking = false;
 

@@ -48,7 +48,9 @@ void Game10::furnishF2(Clip& view) {
             furnish(larder["page"], CluePaper{Page::Photos, vars.clue7_clicked, "", larderEmpty});
           }});
 
-  // Four buttons in their slots, then their pictures turned round into the page's order.
+  // Four buttons in their slots, in any order, then their pictures turned round into the page's
+  // order. The row shows only once all four are in, whichever went in last.
+  vars.buttonsIn = vars.but1_hitted && vars.but2_hitted && vars.but3_hitted && vars.but4_hitted;
   furnish(hub.closeUp(ButtonRow),  //
           StateClip{{vars.puzzlesolved9, 14}}, From{2},
           SocketSet{.area = "mc1",
@@ -57,7 +59,7 @@ void Game10::furnishF2(Clip& view) {
                                 {Item::Button4, vars.but3_hitted, "s3"},
                                 {Item::Button3, vars.but4_hitted, "s4"}},
                     .look = SocketLook::Plays,
-                    .complete = vars.but4_hitted,
+                    .complete = vars.buttonsIn,
                     .plays = jumpTo(3)},
           TileSwapPuzzle{{.tiles = {{1, {2}}, {2, {1, 3}}, {3, {2, 4}}, {4, {3}}},
                           .goal = {4, 3, 2, 1},

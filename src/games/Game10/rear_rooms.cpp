@@ -101,21 +101,21 @@ void Game10::furnishF1(Clip& view) {
           PickUp{Item::VanillaCake, vars.vennila_taken, "pt1"});
 }
 
+void Game10::springTheRedBox(Clip& box) {
+  if (!vars.puzzlesolved13 || vars.open7) return;
+  vars.open7 = true;
+  perform(box, kRedBoxOpens);
+}
+
 void Game10::furnishF7(Clip& view) {
   furnish(view["heartPlace"],  //
           ItemTarget{"mc1", Item::RedRibbon, vars.red_hitted, {2, 23, 24}},
           PickUp{Item::Heart, vars.heart_taken, "pt1"});
   // The arrow of the bow springs the red box.
   Clip& box = view["redBox"];
-  constexpr Plays kOpens{2, 33, 34};
-  furnish(box, StateClip{{vars.open7, kOpens.restAt}},
-          OnFrame{1,
-                  [this, &box, kOpens] {
-                    if (!vars.puzzlesolved13 || vars.open7) return;
-                    vars.open7 = true;
-                    perform(box, kOpens);
-                  }},
-          From{kOpens.restAt}, PickUp{Item::RedBerry, vars.red4_taken, "pt1"});
+  furnish(box, StateClip{{vars.open7, kRedBoxOpens.restAt}},
+          OnFrame{1, [this, &box] { springTheRedBox(box); }}, From{kRedBoxOpens.restAt},
+          PickUp{Item::RedBerry, vars.red4_taken, "pt1"});
   furnish(view["black"], PickUp{Item::BlackIcing, vars.black2_taken, "pt1"});
 }
 

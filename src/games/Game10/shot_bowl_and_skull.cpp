@@ -20,7 +20,10 @@ void Game10::addShootingAndFillingCloseUps() {
                         vars.TopCount = 0;
                         vars.HitClip = false;
                         vars.FdClip = false;
+                        // Shot from the chapel itself, the view stays, and the box springs there.
+                        const bool inTheChapel = label() == "f7";
                         gotoAndStop("f7");
+                        if (inTheChapel) springTheRedBox((*this)["view.redBox"]);
                       }});
 
   const Furnish seedBowl = [this, finishing](Clip& panel) {
