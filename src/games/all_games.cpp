@@ -31,13 +31,8 @@ GameTable allGames() {
           create<game6::Game6>,
           create<game7::Game7>,
           create<game8::Game8>,
-          create<game9::Game9>};
-}
-
-GameTable builtGames() {
-  GameTable games = allGames();
-  games[10] = create<game10::Game10>;
-  return games;
+          create<game9::Game9>,
+          create<game10::Game10>};
 }
 
 }  // namespace nightlatch

@@ -4,10 +4,7 @@
 
 namespace nightlatch {
 
-/// The games that the app holds, for the launcher.
+/// The games that the app holds, for the launcher, the playtest and the tests.
 GameTable allGames();
-/// Those and the games still being made, which are not on the select page yet but can be played
-/// by the playtest and the tests.
-GameTable builtGames();
 
 }  // namespace nightlatch

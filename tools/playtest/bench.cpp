@@ -145,7 +145,7 @@ void bench(Assets& assets, std::ostream& out) {
                      : "Start (no display: nothing is presented, and no still view is measured)");
   report.figure(kFirstFrame, firstFrame.count());
 
-  const GameTable games = builtGames();
+  const GameTable games = allGames();
   int benched = 0;
   for (int game = 1; game <= kGameCount; ++game) {
     if (!games[game]) continue;

@@ -29,7 +29,7 @@ class Player {
     std::function<void(const Clip&)> aiming;
   };
 
-  Player(Assets& assets, int gameNumber, GameTable games = builtGames())
+  Player(Assets& assets, int gameNumber, GameTable games = allGames())
       : session_(assets, std::move(games)), gameNumber_(gameNumber) {}
 
   // Looking.

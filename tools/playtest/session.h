@@ -36,7 +36,7 @@ class PlaytestDevice : public HeadlessDevice {
 class Session {
  public:
   /// Starts the app, on its splash.
-  explicit Session(Assets& assets, GameTable games = builtGames());
+  explicit Session(Assets& assets, GameTable games = allGames());
 
   /// Ends the app with no warning, and starts another on the same disk.
   void restart();
