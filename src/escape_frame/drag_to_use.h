@@ -59,7 +59,6 @@ struct Drop {
 /// the table of accepted drops. The table also rebuilds its targets whenever they are shown, so a
 /// view's furnishing need only add what is tapped there.
 class DragToUse : public GameBase {
- public:
  protected:
   using GameBase::GameBase;
 

@@ -23,8 +23,6 @@ class InPlaceCloseUps {
   virtual ~InPlaceCloseUps() = default;
 
   Clip& closeUp(int spot) const { return room_[numbered("m", spot)]; }
-  /// The button that closes them.
-  Clip& downButton() const { return downButton_; }
 
   /// Arms the spots that are live now.
   void MoveFun1();
