@@ -100,30 +100,33 @@ bool StateRecord::savesFlag(std::string_view key) const {
 
 StateRecord::Declared StateRecord::declareFlags(
     std::string_view keys, std::initializer_list<std::reference_wrapper<bool>> flags) {
-  std::istringstream names{std::string(keys)};
-  for (bool& flag : flags) {
-    std::string key;
-    std::getline(names >> std::ws, key, ',');
-    flag = false;
-    fields_.push_back({key, [&flag] { return Json(flag); },
-                       [](const Json& value) { return value.is_boolean(); },
-                       [&flag](const Json& value) { flag = value.get<bool>(); }, false, true});
-  }
-  return {};
+  return declareFlagFields(keys, flags, false);
 }
 
 StateRecord::Declared StateRecord::declareFlagsAsNumbers(
     std::string_view keys, std::initializer_list<std::reference_wrapper<bool>> flags) {
+  return declareFlagFields(keys, flags, true);
+}
+
+StateRecord::Declared StateRecord::declareFlagFields(
+    std::string_view keys, std::initializer_list<std::reference_wrapper<bool>> flags,
+    bool asNumbers) {
   std::istringstream names{std::string(keys)};
   for (bool& flag : flags) {
     std::string key;
     std::getline(names >> std::ws, key, ',');
     flag = false;
-    fields_.push_back({key, [&flag] { return Json(flag ? 1 : 0); },
-                       [](const Json& value) {
-                         return isWholeWithin(value, {0, 1});
-                       },
-                       [&flag](const Json& value) { flag = value.get<int>() == 1; }, 0, true});
+    if (asNumbers) {
+      fields_.push_back({key, [&flag] { return Json(flag ? 1 : 0); },
+                         [](const Json& value) {
+                           return isWholeWithin(value, {0, 1});
+                         },
+                         [&flag](const Json& value) { flag = value.get<int>() == 1; }, 0, true});
+    } else {
+      fields_.push_back({key, [&flag] { return Json(flag); },
+                         [](const Json& value) { return value.is_boolean(); },
+                         [&flag](const Json& value) { flag = value.get<bool>(); }, false, true});
+    }
   }
   return {};
 }

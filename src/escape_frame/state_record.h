@@ -92,6 +92,10 @@ class StateRecord {
  private:
   struct Field;
 
+  Declared declareFlagFields(std::string_view keys,
+                             std::initializer_list<std::reference_wrapper<bool>> flags,
+                             bool asNumbers);
+
   std::vector<Field> fields_;
 };
 
