@@ -163,11 +163,15 @@ class Toy : public TapToUse {
     furnish(view["wick"], ItemTarget{"", kTaper, vars.wick1_lit, jumpTo(2)},
             ItemTarget{"", kTaper, vars.wick2_lit, jumpTo(3)});
     furnish(hub.closeUp(1), From{2}, OnFrame{2, [this, &hub] { furnishInnerHub(hub.closeUp(1)); }},
-            PickUp{kGem, vars.gem_taken, "pt1", [&hub] {
-                     hub.arrSpliceFun(1);
-                     hub.endFun();
-                   }});
+            PickUp{kGem, vars.gem_taken, "pt1", hub.closingForGood(1)});
+    doorHub = &hub;
   }
+
+ public:
+  /// The hub of the room's one close-up.
+  CloseUpHub* doorHub = nullptr;
+
+ private:
 
   void furnishInnerHub(Clip& closeUp) {
     Clip& button = ViewWrapper{.button = "dd"}.arm(closeUp);
@@ -330,6 +334,19 @@ TEST_F(FormsTest, APickUpCloseUpRetiresAndClosesWithItsItem) {
     EXPECT_FALSE(canTap("view.dor.d1") || canTap("view.Down_btn"));
     killAndReturn();
   }
+}
+
+TEST_F(FormsTest, ACloseUpThatHoldsSeveralThingsClosesForGoodWithTheLastOfThem) {
+  tap("view.dor.d1");
+  bool ring = true;
+  bool comb = false;
+  const Action took = dynamic_cast<Toy&>(game()).doorHub->closingForGoodOnceAll(1, {ring, comb});
+  took();
+  EXPECT_EQ(clip("view.dor.m1").frame(), 2) << "the comb is still there";
+  comb = true;
+  took();
+  EXPECT_EQ(clip("view.dor.m1").frame(), 1);
+  EXPECT_FALSE(canTap("view.dor.d1") || canTap("view.Down_btn"));
 }
 
 TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {

@@ -1,5 +1,7 @@
 #include "escape_frame/objects/close_up_hub.h"
 
+#include <algorithm>
+
 namespace nightlatch {
 namespace {
 
@@ -36,6 +38,20 @@ void CloseUpHub::arrSpliceFun(int spot) {
 Action CloseUpHub::retiring(std::vector<int> spots) {
   return [this, spots = std::move(spots)] {
     for (const int spot : spots) arrSpliceFun(spot);
+  };
+}
+
+Action CloseUpHub::closingForGood(int spot) {
+  return [this, spot] {
+    arrSpliceFun(spot);
+    endFun();
+  };
+}
+
+Action CloseUpHub::closingForGoodOnceAll(int spot,
+                                         std::vector<std::reference_wrapper<const bool>> taken) {
+  return [this, spot, taken = std::move(taken)] {
+    if (std::ranges::all_of(taken, [](const bool& flag) { return flag; })) closingForGood(spot)();
   };
 }
 

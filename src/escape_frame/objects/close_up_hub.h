@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class CloseUpHub : public InPlaceCloseUps {
   void arrSpliceFun(int spot);
   /// The same, for the `then` of a step.
   Action retiring(std::vector<int> spots);
+  /// For the take that empties a close-up: retires its spot and closes it.
+  Action closingForGood(int spot);
+  /// The same for a close-up that holds several things, once every one of them is taken.
+  Action closingForGoodOnceAll(int spot, std::vector<std::reference_wrapper<const bool>> taken);
 
  private:
   bool live(int spot) const override;

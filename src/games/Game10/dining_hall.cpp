@@ -40,7 +40,16 @@ class Cupboard : public CloseUpHub {
 class DiningHall {
  public:
   DiningHall(GameBase& game, MyVar10& vars, CloseUpHub& hub)
-      : game_(game), vars_(vars), hub_(hub) {}
+      : game_(game),
+        vars_(vars),
+        hub_(hub),
+        tookFromTheCandelabra_(hub.closingForGoodOnceAll(
+            Candelabra, {vars.yellow_taken, vars.plate1_taken, vars.plate2_taken,
+                         vars.plate3_taken, vars.plate4_taken, vars.plate5_taken,
+                         vars.choco1_taken, vars.berry_taken, vars.ivory1_taken})),
+        tookFromThePhotoFrame_(hub.closingForGoodOnceAll(
+            PhotoFrame,
+            {vars.cake2_taken, vars.grey3_taken, vars.ivory2_taken, vars.light_taken})) {}
 
   void furnishCandelabra();
   void furnishPhotoFrame();
@@ -49,14 +58,14 @@ class DiningHall {
 
  private:
   void furnishCupboard(Clip& candelabra);
-  /// After each of the nine things of the candelabra's close-up, the last of which retires it.
-  void tookFromTheCandelabra();
-  /// After each of the four things of the photo frame's close-up.
-  void tookFromThePhotoFrame();
 
   GameBase& game_;
   MyVar10& vars_;
   CloseUpHub& hub_;
+  /// After each of the nine things of the candelabra's close-up, the last of which retires it.
+  Action tookFromTheCandelabra_;
+  /// After each of the four things of the photo frame's close-up.
+  Action tookFromThePhotoFrame_;
   bool photosPlaced_ = false;
 };
 
@@ -66,7 +75,7 @@ void DiningHall::furnishCandelabra() {
       closeUp,
       OnFrame{
           2, [this, &closeUp] {
-            const Action took = [this] { tookFromTheCandelabra(); };
+            const Action& took = tookFromTheCandelabra_;
             furnish(closeUp["berry"], PickUp{Item::Berry, vars_.berry_taken, "", took});
             furnish(closeUp["chocolate"], PickUp{Item::Chocolate, vars_.choco1_taken, "", took});
             furnish(closeUp["ivory"], PickUp{Item::Ivory, vars_.ivory1_taken, "", took});
@@ -131,9 +140,8 @@ void DiningHall::furnishCupboard(Clip& candelabra) {
             LockedAnimation{{3, compartment.lastFrame - 1, compartment.lastFrame}},
             PickUp{compartment.item, compartment.taken, "pt1", [this, &compartments, k] {
                      vars_.FdClip = false;
-                     compartments.arrSpliceFun(k);
-                     compartments.endFun();
-                     tookFromTheCandelabra();
+                     compartments.closingForGood(k)();
+                     tookFromTheCandelabra_();
                    }});
   }
   // The plate of the short drawer shows through its grille.
@@ -141,20 +149,11 @@ void DiningHall::furnishCupboard(Clip& candelabra) {
   grille.onFrame(1, [this, &grille] { grille["pt2"].setVisible(!vars_.plate3_taken); });
 }
 
-void DiningHall::tookFromTheCandelabra() {
-  if (vars_.yellow_taken && vars_.plate1_taken && vars_.plate2_taken && vars_.plate3_taken &&
-      vars_.plate4_taken && vars_.plate5_taken && vars_.choco1_taken && vars_.berry_taken &&
-      vars_.ivory1_taken) {
-    hub_.arrSpliceFun(Candelabra);
-    hub_.endFun();
-  }
-}
-
 void DiningHall::furnishPhotoFrame() {
   Clip& closeUp = hub_.closeUp(PhotoFrame);
   furnish(closeUp,
           OnFrame{2, [this, &closeUp] {
-                    const Action took = [this] { tookFromThePhotoFrame(); };
+                    const Action& took = tookFromThePhotoFrame_;
                     furnish(closeUp["ivory"], PickUp{Item::Ivory, vars_.ivory2_taken, "", took});
                     furnish(closeUp["light"], PickUp{Item::Lamp, vars_.light_taken, "", took});
                     furnish(closeUp["grey"], PickUp{Item::GreyIcing, vars_.grey3_taken, "", took});
@@ -185,13 +184,6 @@ void DiningHall::furnishPhotoFrame() {
                   }});
 }
 
-void DiningHall::tookFromThePhotoFrame() {
-  if (vars_.cake2_taken && vars_.grey3_taken && vars_.ivory2_taken && vars_.light_taken) {
-    hub_.arrSpliceFun(PhotoFrame);
-    hub_.endFun();
-  }
-}
-
 void DiningHall::furnishLocks() {
   // The Z drawn on the piece from the leg stand, from its top left corner: each stone is pressed
   // once, and one out of place spoils the entry until the close-up is opened again.
@@ -203,7 +195,7 @@ void DiningHall::furnishLocks() {
                           .opening = {.needs = {vars_.ZClue_saw},
                                       .solved = vars_.puzzlesolved3,
                                       .plays = {3, 19, 20},
-                                      .then = [this] { hub_.arrSpliceFun(ZGrid); }},
+                                      .then = hub_.retiring({ZGrid})},
                           .feedback = ButtonOrderLock::Feedback::OneTap,
                           .armingDelay = 10ms},
           ClosesItself{19}, PickUp{Item::Dress, vars_.dress_taken, "pt1"});
@@ -233,10 +225,7 @@ void DiningHall::furnishLocks() {
                                       .then = removingCluePage(game_, Page::Sequence)},
                           .feedback = ButtonOrderLock::Feedback::Glow,
                           .armingDelay = 10ms},
-          CluePaper{Page::Lamps, vars_.clue5_clicked, "pt1", [this] {
-                      hub_.arrSpliceFun(BellLock);
-                      hub_.endFun();
-                    }});
+          CluePaper{Page::Lamps, vars_.clue5_clicked, "pt1", hub_.closingForGood(BellLock)});
 }
 
 void DiningHall::furnishGhostChair() {
@@ -251,7 +240,7 @@ void DiningHall::furnishGhostChair() {
                      .takes = Item::DollGhost,
                      .used = vars_.dollghost_hitted,
                      .plays = {4, 0, 78},
-                     .then = [this] { hub_.arrSpliceFun(GhostChair); }},
+                     .then = hub_.retiring({GhostChair})},
           GameEnd{});
 }
 
@@ -276,7 +265,7 @@ void Game10::furnishF3(Clip& view) {
                      .takes = Item::Leg,
                      .used = vars.leg_hitted,
                      .plays = {3, 20, 21},
-                     .then = [&hub] { hub.arrSpliceFun(LegStand); }},
+                     .then = hub.retiring({LegStand})},
           ClosesItself{20}, PickUp{Item::ZPiece, vars.zpiece_taken, "pt1"});
 
   Clip& keyDoor = hub.closeUp(KeyDoor);
@@ -286,17 +275,12 @@ void Game10::furnishF3(Clip& view) {
                      .takes = Item::Key,
                      .used = vars.key1_hitted,
                      .plays = {4, 10, 11},
-                     .then = [&hub] { hub.arrSpliceFun(KeyDoor); }},
+                     .then = hub.retiring({KeyDoor})},
           ClosesItself{10}, PickUp{Item::Baby, vars.baby_taken, "pt1"});
 
   // Each opening of the jar stirs it again.
   Clip& jar = hub.closeUp(EyeJar);
-  const auto jarEmpty = [this, &hub] {
-    if (vars.eye1_taken && vars.hand2_taken) {
-      hub.arrSpliceFun(EyeJar);
-      hub.endFun();
-    }
-  };
+  const Action jarEmpty = hub.closingForGoodOnceAll(EyeJar, {vars.eye1_taken, vars.hand2_taken});
   furnish(jar, From{2}, LockedAnimation{{3, 7, 8}},
           OnFrame{8, [this, &jar, jarEmpty] {
                     furnish(jar["eye"], PickUp{Item::Eye, vars.eye1_taken, "", jarEmpty});

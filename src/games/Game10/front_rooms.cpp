@@ -34,10 +34,7 @@ void Game10::furnishMain(Clip& view) {
   Clip& basket = hub.closeUp(MarrowBasket);
   furnish(basket,  //
           OnFrame{1, [this, &basket] { basket["veg"].setVisible(!vars.veg1_taken); }}, From{2},
-          PickUp{Item::Marrow, vars.veg1_taken, "pt1", [&hub] {
-                   hub.arrSpliceFun(MarrowBasket);
-                   hub.endFun();
-                 }});
+          PickUp{Item::Marrow, vars.veg1_taken, "pt1", hub.closingForGood(MarrowBasket)});
 
   furnish(room["vase"],  //
           ItemTarget{"mc1", Item::WhiteRose, vars.white_hitted, {2, 19, 20}},

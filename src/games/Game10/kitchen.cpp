@@ -25,13 +25,9 @@ void Game10::furnishF2(Clip& view) {
   furnishCakeAndStick(hub, room);
 
   // The larder's seven things; the spot retires with the last of them.
-  const auto larderEmpty = [this, &hub] {
-    if (vars.photo1_taken && vars.matchbox_taken && vars.cake1_taken && vars.choco2_taken &&
-        vars.grey2_taken && vars.grey1_taken && vars.clue7_clicked) {
-      hub.arrSpliceFun(Larder);
-      hub.endFun();
-    }
-  };
+  const Action larderEmpty = hub.closingForGoodOnceAll(
+      Larder, {vars.photo1_taken, vars.matchbox_taken, vars.cake1_taken, vars.choco2_taken,
+               vars.grey2_taken, vars.grey1_taken, vars.clue7_clicked});
   Clip& larder = hub.closeUp(Larder);
   furnish(
       larder,
@@ -80,7 +76,7 @@ void Game10::furnishF2(Clip& view) {
                      .takes = Item::Bone,
                      .used = vars.bone_hitted,
                      .plays = {3, 59, 60},
-                     .then = [&hub] { hub.arrSpliceFun(BoneDish); }},
+                     .then = hub.retiring({BoneDish})},
           ClosesItself{59}, PickUp{Item::DollHand, vars.dollhand1_taken, "pt1"});
 
   furnish(room["bowl"], PickUp{Item::Bowl, vars.bowl_taken, "pt1"});

@@ -17,12 +17,6 @@ enum ArmourySpot { BowLock = 1, WheelMount };
 void Game10::furnishF1(Clip& view) {
   Clip& room = view["hub"];
   CloseUpHub& hub = CloseUpHub::on(room, {.count = 3, .live = vars.MArr2, .openingDelay = 20ms});
-  const auto closingAfter = [&hub](int spot) {
-    return [&hub, spot] {
-      hub.arrSpliceFun(spot);
-      hub.endFun();
-    };
-  };
 
   furnish(hub.closeUp(DigitLock),  //
           StateClip{{vars.puzzlesolved2, 14}}, From{2},
@@ -39,9 +33,7 @@ void Game10::furnishF1(Clip& view) {
 
   // The eye stands in the mirror from the start; the hand only once the stick has worked.
   Clip& mirror = hub.closeUp(Mirror);
-  const auto bothTaken = [this, closingAfter] {
-    if (vars.eye2_taken && vars.hand3_taken) closingAfter(Mirror)();
-  };
+  const Action bothTaken = hub.closingForGoodOnceAll(Mirror, {vars.eye2_taken, vars.hand3_taken});
   furnish(mirror,
           OnFrame{2,
                   [this, &mirror, bothTaken] {
@@ -58,7 +50,7 @@ void Game10::furnishF1(Clip& view) {
   Clip& jar = hub.closeUp(SeedJar);
   furnish(jar,  //
           OnFrame{1, [this, &jar] { jar["seed"].setVisible(!vars.seed1_taken); }}, From{2},
-          PickUp{Item::FirstSeed, vars.seed1_taken, "pt1", closingAfter(SeedJar)});
+          PickUp{Item::FirstSeed, vars.seed1_taken, "pt1", hub.closingForGood(SeedJar)});
 
   furnish(room["ballPlace"],  //
           ItemTarget{"mc1", Item::Ball, vars.ball1_hitted, {2, 12, 13}},
@@ -235,7 +227,7 @@ void Game10::furnishF11(Clip& view) {
           ClueView{2, vars.CLOSEClue_saw},
           ItemTarget{"mc1", Item::Wheel, vars.wheel_hitted, jumpTo(3)},
           WheelPuzzle{.solved = vars.puzzlesolved11,
-                      .then = [&hub] { hub.arrSpliceFun(WheelMount); },
+                      .then = hub.retiring({WheelMount}),
                       .opened =
                           [&hub, &mount, &door, kDoorOpens] {
                             hub.endFun1();

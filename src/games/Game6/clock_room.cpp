@@ -63,10 +63,7 @@ void Game6::furnishClockRoom(Clip& view) {
                     .look = SocketLook::Plays,
                     .complete = vars.altarFull,
                     .plays = {3, 47, 48}},
-          PickUp{Item::Wand, vars.magicstick_taken, "pt1", [&hub] {
-                   hub.arrSpliceFun(BoneAltar);
-                   hub.endFun();
-                 }});
+          PickUp{Item::Wand, vars.magicstick_taken, "pt1", hub.closingForGood(BoneAltar)});
 
   furnish(hub.closeUp(MaskLock),  //
           StateClip{{vars.puzzlesolved2, 12}}, From{2},

@@ -25,12 +25,6 @@ void Game6::furnishStudy(Clip& view) {
   Clip& room = view["hub"];
   CloseUpHub& hub = CloseUpHub::on(
       room, {.count = 8, .live = vars.MArr2, .openingDelay = 200ms, .hotArea = "dd"});
-  const auto closingAfter = [&hub](int spot) {
-    return [&hub, spot] {
-      hub.arrSpliceFun(spot);
-      hub.endFun();
-    };
-  };
 
   furnish(room["maskBox"],  //
           CoverClip{"mc", vars.open14, {2, 5, 6}}, PickUp{Item::Mask, vars.mask5_taken, "pt1"});
@@ -45,7 +39,7 @@ void Game6::furnishStudy(Clip& view) {
 
   furnish(hub.closeUp(MaskCabinet),  //
           StateClip{{vars.open8, 14}}, From{2}, CoverClip{"mc", vars.open8, {3, 12, 13}},
-          PickUp{Item::Mask, vars.mask2_taken, "pt1", closingAfter(MaskCabinet)});
+          PickUp{Item::Mask, vars.mask2_taken, "pt1", hub.closingForGood(MaskCabinet)});
 
   // Fitted, the crank is turned again at every opening.
   furnish(hub.closeUp(CrankWheel),
@@ -56,7 +50,7 @@ void Game6::furnishStudy(Clip& view) {
 
   furnish(hub.closeUp(WandStand),  //
           From{2}, ItemTarget{"mc1", Item::Wand, vars.magicstick_hitted, {3, 117, 118}},
-          PickUp{Item::MasterKey, vars.key3_taken, "pt1", [this, close = closingAfter(WandStand)] {
+          PickUp{Item::MasterKey, vars.key3_taken, "pt1", [this, close = hub.closingForGood(WandStand)] {
                    stopCountdown();
                    close();
                  }});
@@ -96,7 +90,7 @@ void Game6::furnishStudy(Clip& view) {
 
   // The press stands in the room as a copy of itself, and works only from near by.
   Clip& press = hub.closeUp(NutPress);
-  const auto furnishPress = [this, &press, closingAfter] {
+  const auto furnishPress = [this, &press, &hub] {
     if (Clip* copy = press.find("copy")) {
       furnish(*copy, DisplayCopy{.states = {{vars.open10, 28},
                                             {vars.nut2_hitted, 20},
@@ -109,7 +103,7 @@ void Game6::furnishStudy(Clip& view) {
               ItemTarget{"mc2", Item::Nut, vars.nut1_hitted, {3, 9, 10}},
               ItemTarget{"mc3", Item::Nut, vars.nut2_hitted, {11, 19, 20}},
               CoverClip{"mc4", vars.open10, {21, 27, 28}},
-              PickUp{Item::OnyxBox, vars.box3_taken, "pt1", closingAfter(NutPress)});
+              PickUp{Item::OnyxBox, vars.box3_taken, "pt1", hub.closingForGood(NutPress)});
     }
   };
   press.stop();

@@ -35,10 +35,7 @@ void Game6::furnishWorkshop(Clip& view) {
   furnish(hub.closeUp(Automaton),  //
           StateClip{{vars.hand_taken, 27}}, From{2},
           ItemTarget{"mc1", Item::BronzeKey, vars.key2_hitted, {3, 25, 26}},
-          PickUp{Item::Hand, vars.hand_taken, "pt1", [&hub] {
-                   hub.arrSpliceFun(Automaton);
-                   hub.endFun();
-                 }});
+          PickUp{Item::Hand, vars.hand_taken, "pt1", hub.closingForGood(Automaton)});
 
   Clip& shelf = hub.closeUp(BoxShelf);
   furnish(
