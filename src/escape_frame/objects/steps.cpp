@@ -24,6 +24,14 @@ void ShownOnce::install(ViewObject& object) const {
   object.whenResting([&clip = object.clip(), *this] { clip[child].setVisible(flag); });
 }
 
+void ShownUntil::install(ViewObject& object) const {
+  object.whenResting([&clip = object.clip(), *this] {
+    Clip& shown = clip[child];
+    shown.setVisible(!flag);
+    shown.disarm();
+  });
+}
+
 void SetsFlag::install(ViewObject& object) const {
   object.clip().onFrame(frame, [&flag = flag] { flag = true; });
 }

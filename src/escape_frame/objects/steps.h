@@ -52,6 +52,15 @@ struct ShownOnce {
   void install(ViewObject& object) const;
 };
 
+/// A child of the frame where the object rests, there until its flag is set. It is a picture of
+/// something that is taken elsewhere, and takes no tap.
+struct ShownUntil {
+  std::string child;
+  const bool& flag;
+
+  void install(ViewObject& object) const;
+};
+
 /// Showing the frame sets a flag.
 struct SetsFlag {
   int frame;

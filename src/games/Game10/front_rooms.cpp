@@ -33,7 +33,7 @@ void Game10::furnishMain(Clip& view) {
 
   Clip& basket = hub.closeUp(MarrowBasket);
   furnish(basket,  //
-          OnFrame{1, [this, &basket] { basket["veg"].setVisible(!vars.veg1_taken); }}, From{2},
+          ShownUntil{"veg", vars.veg1_taken}, From{2},
           PickUp{Item::Marrow, vars.veg1_taken, "pt1", hub.closingForGood(MarrowBasket)});
 
   furnish(room["vase"],  //

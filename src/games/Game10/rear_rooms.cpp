@@ -49,7 +49,7 @@ void Game10::furnishF1(Clip& view) {
 
   Clip& jar = hub.closeUp(SeedJar);
   furnish(jar,  //
-          OnFrame{1, [this, &jar] { jar["seed"].setVisible(!vars.seed1_taken); }}, From{2},
+          ShownUntil{"seed", vars.seed1_taken}, From{2},
           PickUp{Item::FirstSeed, vars.seed1_taken, "pt1", hub.closingForGood(SeedJar)});
 
   furnish(room["ballPlace"],  //
@@ -223,7 +223,7 @@ void Game10::furnishF11(Clip& view) {
   furnish(door, StateClip{{vars.puzzlesolved11, kDoorOpens.restAt}},
           OpensHotspots{kDoorOpens.restAt});
   furnish(mount,  //
-          OnFrame{1, [this, &mount] { mount["gg"].setVisible(!vars.puzzlesolved11); }}, From{2},
+          ShownUntil{"gg", vars.puzzlesolved11}, From{2},
           ClueView{2, vars.CLOSEClue_saw},
           ItemTarget{"mc1", Item::Wheel, vars.wheel_hitted, jumpTo(3)},
           WheelPuzzle{.solved = vars.puzzlesolved11,

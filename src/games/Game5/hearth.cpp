@@ -2,7 +2,6 @@
 
 #include "escape_frame/kinds.h"
 #include "games/Game5/Game5.h"
-#include "games/Game5/shown_until.h"
 
 namespace nightlatch::game5 {
 

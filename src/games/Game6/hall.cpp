@@ -59,9 +59,7 @@ void Game6::furnishHall(Clip& view) {
                   }});
 
   furnish(hub.closeUp(KnifeShelf),
-          OnFrame{1, [this, &shelf = hub.closeUp(
-                                KnifeShelf)] { shelf["s1"].setVisible(!vars.knife_taken); }},
-          From{2}, PickUp{Item::Knife, vars.knife_taken, "pt1", hub.closingForGood(KnifeShelf)});
+          ShownUntil{"s1", vars.knife_taken}, From{2}, PickUp{Item::Knife, vars.knife_taken, "pt1", hub.closingForGood(KnifeShelf)});
 
   // What has been done in the other rooms shows on the portraits of the hall.
   furnish(room["copyLock1"],
