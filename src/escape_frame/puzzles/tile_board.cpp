@@ -73,26 +73,12 @@ class Board {
   }
 
   void exchange(Clip& first, Clip& second) {
-    const Point firstHome = first.position();
-    const Point secondHome = second.position();
     setWaiting(true);
     second.setGlow(rules_.glow);
-    first.raiseToTop();
-    first.glideTo(secondHome, kExchangeTime);
-    second.glideTo(firstHome, kExchangeTime, [=, this, &first, &second] {
-      const int firstFrame = first.frame();
-      settle(first, firstHome, second.frame());
-      settle(second, secondHome, firstFrame);
+    exchangePictures(first, second, kExchangeTime, [this] {
       setWaiting(false);
       checkFun();
     });
-  }
-
-  static void settle(Clip& tile, Point home, int frame) {
-    tile.setPosition(home);
-    tile.restoreDepth();
-    tile.setGlow(std::nullopt);
-    tile.gotoAndStop(frame);
   }
 
   /// The goal test.
@@ -113,6 +99,25 @@ class Board {
 };
 
 }  // namespace
+
+void exchangePictures(Clip& first, Clip& second, Duration time, Action landed) {
+  const Point firstHome = first.position();
+  const Point secondHome = second.position();
+  const auto settle = [](Clip& tile, Point home, int frame) {
+    tile.setPosition(home);
+    tile.restoreDepth();
+    tile.setGlow(std::nullopt);
+    tile.gotoAndStop(frame);
+  };
+  first.raiseToTop();
+  first.glideTo(secondHome, time);
+  second.glideTo(firstHome, time, [=, &first, &second, landed = std::move(landed)] {
+    const int firstFrame = first.frame();
+    settle(first, firstHome, second.frame());
+    settle(second, secondHome, firstFrame);
+    landed();
+  });
+}
 
 void TileSwapPuzzle::install(ViewObject& object) const {
   board.opening.install<Board>(object, "m1", board, Moves{});

@@ -9,6 +9,11 @@
 
 namespace nightlatch {
 
+/// Glides two tiles of a board, which stand still at their places, each to the other's place; there
+/// each goes back to its own place with the other's picture and without a glow. `landed` runs
+/// then. The first glides above the second.
+void exchangePictures(Clip& first, Clip& second, Duration time, Action landed);
+
 /// A board of tiles `m1`, `m2` and so on, which stay in place and exchange the pictures that they
 /// show as frames. The first tile chosen cannot be unchosen. The board is never saved.
 struct TileBoard {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "escape_frame/game_base.h"
+#include "escape_frame/puzzles/tile_board.h"
 
 namespace nightlatch::game7 {
 namespace {
@@ -325,18 +326,7 @@ class CycleBoard {
     Clip& b = tile(other);
     b.setGlow(kChosen);
     busy(true);
-    const int pictureA = a.frame();
-    const int pictureB = b.frame();
-    a.glideTo(home_.at(other - 1), 400ms);
-    b.glideTo(home_.at(one - 1), 400ms, [this, one, other, pictureA, pictureB] {
-      Clip& first = tile(one);
-      Clip& second = tile(other);
-      first.setPosition(home_.at(one - 1));
-      second.setPosition(home_.at(other - 1));
-      first.gotoAndStop(pictureB);
-      second.gotoAndStop(pictureA);
-      first.setGlow(std::nullopt);
-      second.setGlow(std::nullopt);
+    exchangePictures(a, b, 400ms, [this] {
       first_ = 0;
       busy(false);
       check();
@@ -378,7 +368,6 @@ class SwapBoard {
     for (int number = 1; number <= 6; ++number) {
       Clip& clip = tile(number);
       clip.gotoAndStop(kSwapStart.at(number - 1));
-      home_.at(number - 1) = clip.position();
       clip.arm(Gesture::Click, [this, number] { choose(number); });
     }
   }
@@ -424,18 +413,7 @@ class SwapBoard {
     }
     busy_ = true;
     for (Clip* clip : tiles_) clip->setInputLocked(true);
-    Clip& a = tile(pair.first);
-    Clip& b = tile(pair.second);
-    const int pictureA = a.frame();
-    const int pictureB = b.frame();
-    a.glideTo(home_.at(pair.second - 1), 700ms);
-    b.glideTo(home_.at(pair.first - 1), 700ms, [this, pair, pictureA, pictureB] {
-      Clip& first = tile(pair.first);
-      Clip& second = tile(pair.second);
-      first.setPosition(home_.at(pair.first - 1));
-      second.setPosition(home_.at(pair.second - 1));
-      first.gotoAndStop(pictureB);
-      second.gotoAndStop(pictureA);
+    exchangePictures(tile(pair.first), tile(pair.second), 700ms, [this] {
       drop();
       busy_ = false;
       for (Clip* clip : tiles_) clip->setInputLocked(false);
@@ -454,7 +432,6 @@ class SwapBoard {
   Clip& drum_;
   ButtonSwapPuzzle rules_;
   std::vector<Clip*> tiles_;
-  std::array<Point, 6> home_{};
   int first_ = 0;
   int second_ = 0;
   bool busy_ = false;
