@@ -36,12 +36,6 @@ void SetsFlag::install(ViewObject& object) const {
   object.clip().onFrame(frame, [&flag = flag] { flag = true; });
 }
 
-void Loops::install(ViewObject& object) const {
-  Clip& clip = object.clip();
-  object.whenResting([&clip] { clip.play(); });
-  clip.onFrame(last, [&clip, first = object.restFrame()] { clip.gotoAndPlay(first); });
-}
-
 void ClosesItself::install(ViewObject& object) const {
   object.clip().onFrame(frame, [&game = object.game(), &clip = object.clip()] {
     // Unless it was shown finished, as its view was rebuilt.

@@ -72,13 +72,6 @@ struct SetsFlag {
 /// The frame shows a clue, which locks may require to have been seen.
 using ClueView = SetsFlag;
 
-/// The object does not rest, but plays from there to `last`, again and again.
-struct Loops {
-  int last;
-
-  void install(ViewObject& object) const;
-};
-
 /// On this frame the object is back at the scale of its room, and its close-up closes.
 struct ClosesItself {
   int frame;

@@ -2,6 +2,7 @@
 
 #include "escape_frame/kinds.h"
 #include "games/Game4/Game4.h"
+#include "games/Game4/loops.h"
 
 namespace nightlatch::game4 {
 namespace {
