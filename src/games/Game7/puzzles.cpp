@@ -152,19 +152,24 @@ class Wheels {
     const double x = device.x();
     const double rotation = device.pose().rotation;
     lock(true);
-    struct Leg {
-      TweenTo to;
-      int after;  // 2: pick up, 5: put down, 7: end
-    };
-    const std::array<Leg, 7> legs{{{{.rotation = rotation + sign * 90}, 0},
-                                   {{.x = x + sign * 20}, 2},
-                                   {{.x = x}, 0},
-                                   {{.rotation = rotation + sign * 270}, 0},
-                                   {{.x = x - sign * 20}, 5},
-                                   {{.x = x}, 0},
-                                   {{.rotation = rotation + sign * 360}, 7}}};
+    // The arm turns to the source, reaches in, takes the piece, turns round to the other wheel,
+    // reaches in, sets it down, and turns back.
+    const std::array<Leg, 7> legs{{{{.rotation = rotation + sign * 90}, Grip::Holds},
+                                   {{.x = x + sign * 20}, Grip::Takes},
+                                   {{.x = x}, Grip::Holds},
+                                   {{.rotation = rotation + sign * 270}, Grip::Holds},
+                                   {{.x = x - sign * 20}, Grip::SetsDown},
+                                   {{.x = x}, Grip::Holds},
+                                   {{.rotation = rotation + sign * 360}, Grip::IsDone}}};
     step(legs, 0, from, to);
   }
+
+  /// What the swap device's grip does at the end of one leg of its journey.
+  enum class Grip { Holds, Takes, SetsDown, IsDone };
+  struct Leg {
+    TweenTo to;
+    Grip then;
+  };
 
   template <class Legs>
   void step(const Legs& legs, std::size_t at, int from, int to) {
@@ -172,12 +177,12 @@ class Wheels {
     device.tween(300ms, legs.at(at).to, [this, legs, at, from, to] {
       const int piece = occupant_.at(from) != 0 ? occupant_.at(from) : occupant_.at(to);
       Clip& clip = pieceClip(piece);
-      switch (legs.at(at).after) {
-        case 2:
+      switch (legs.at(at).then) {
+        case Grip::Takes:
           puzzle_["swap.ss"].gotoAndStop(piece + 1);
           clip.hide();
           break;
-        case 5:
+        case Grip::SetsDown:
           clip.moveTo(wheel(to), static_cast<int>(wheel(to).children().size()) - 1);
           clip.setPosition(cellPoint(to));
           clip.show();
@@ -185,12 +190,12 @@ class Wheels {
           occupant_.at(to) = piece;
           occupant_.at(from) = 0;
           break;
-        case 7:
+        case Grip::IsDone:
           puzzle_["swap"].setRotation(0);
           lock(false);
           check();
           return;
-        default:
+        case Grip::Holds:
           break;
       }
       step(legs, at + 1, from, to);
