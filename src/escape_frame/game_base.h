@@ -41,6 +41,8 @@ class GameBase : public GameContract {
   void DisabledFunc() { setInputLocked(true); }
   /// Input on. While a flight or a scroll runs, that is left to its end.
   void EnabledFunc();
+  /// One or the other, for a puzzle that holds the game still while a move of its own plays.
+  void lockInputFor(bool moving) { moving ? DisabledFunc() : EnabledFunc(); }
   /// Input off now; on again after `delay`, just before `step`.
   void afterLockedDelay(Duration delay, Action step);
 

@@ -65,10 +65,8 @@ class Board {
   void setWaiting(bool waiting) {
     if (!moves_.gameWaits) {
       clip_.setInputLocked(waiting);
-    } else if (waiting) {
-      GameBase::of(clip_).DisabledFunc();
     } else {
-      GameBase::of(clip_).EnabledFunc();
+      GameBase::of(clip_).lockInputFor(waiting);
     }
   }
 

@@ -89,14 +89,7 @@ class Wheels {
     return (kArmAngle.at(armOf(cell)) + 90 * turns_.at(wheelOf(cell))) % 360;
   }
 
-  void lock(bool locked) {
-    GameBase& game = GameBase::of(puzzle_);
-    if (locked) {
-      game.DisabledFunc();
-    } else {
-      game.EnabledFunc();
-    }
-  }
+  void lock(bool locked) { GameBase::of(puzzle_).lockInputFor(locked); }
 
   void slide(int cell) {
     const int piece = occupant_.at(cell);
