@@ -172,7 +172,6 @@ class Toy : public TapToUse {
   CloseUpHub* doorHub = nullptr;
 
  private:
-
   void furnishInnerHub(Clip& closeUp) {
     Clip& button = ViewWrapper{.button = "dd"}.arm(closeUp);
     CloseUpHub::on(closeUp["inner"],

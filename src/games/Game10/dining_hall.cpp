@@ -44,9 +44,9 @@ class DiningHall {
         vars_(vars),
         hub_(hub),
         tookFromTheCandelabra_(hub.closingForGoodOnceAll(
-            Candelabra, {vars.yellow_taken, vars.plate1_taken, vars.plate2_taken,
-                         vars.plate3_taken, vars.plate4_taken, vars.plate5_taken,
-                         vars.choco1_taken, vars.berry_taken, vars.ivory1_taken})),
+            Candelabra, {vars.yellow_taken, vars.plate1_taken, vars.plate2_taken, vars.plate3_taken,
+                         vars.plate4_taken, vars.plate5_taken, vars.choco1_taken, vars.berry_taken,
+                         vars.ivory1_taken})),
         tookFromThePhotoFrame_(hub.closingForGoodOnceAll(
             PhotoFrame,
             {vars.cake2_taken, vars.grey3_taken, vars.ivory2_taken, vars.light_taken})) {}

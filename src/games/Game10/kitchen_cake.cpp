@@ -110,7 +110,8 @@ void Game10::furnishCakeAndStick(CloseUpHub& hub, Clip& room) {
                     bar().settle(Item::MagicStick);
                     hub.showOpen(kStickSpot);
                   }},
-          From{kStickWorks.restAt}, PickUp{Item::Bone, vars.bone_taken, "pt1", hub.closingForGood(kStickSpot)});
+          From{kStickWorks.restAt},
+          PickUp{Item::Bone, vars.bone_taken, "pt1", hub.closingForGood(kStickSpot)});
 }
 
 }  // namespace nightlatch::game10

@@ -223,18 +223,16 @@ void Game10::furnishF11(Clip& view) {
   furnish(door, StateClip{{vars.puzzlesolved11, kDoorOpens.restAt}},
           OpensHotspots{kDoorOpens.restAt});
   furnish(mount,  //
-          ShownUntil{"gg", vars.puzzlesolved11}, From{2},
-          ClueView{2, vars.CLOSEClue_saw},
+          ShownUntil{"gg", vars.puzzlesolved11}, From{2}, ClueView{2, vars.CLOSEClue_saw},
           ItemTarget{"mc1", Item::Wheel, vars.wheel_hitted, jumpTo(3)},
           WheelPuzzle{.solved = vars.puzzlesolved11,
                       .then = hub.retiring({WheelMount}),
-                      .opened =
-                          [&hub, &mount, &door, kDoorOpens] {
-                            hub.endFun1();
-                            mount.gotoAndStop(1);
-                            script(door, kDoorOpens);
-                            perform(door, kDoorOpens);
-                          }});
+                      .opened = [&hub, &mount, &door, kDoorOpens] {
+                        hub.endFun1();
+                        mount.gotoAndStop(1);
+                        script(door, kDoorOpens);
+                        perform(door, kDoorOpens);
+                      }});
 
   furnish(room["knife"], PickUp{Item::Knife, vars.knife_taken, "pt1"});
 }

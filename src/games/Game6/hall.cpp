@@ -58,8 +58,8 @@ void Game6::furnishHall(Clip& view) {
                     hub.endFun();
                   }});
 
-  furnish(hub.closeUp(KnifeShelf),
-          ShownUntil{"s1", vars.knife_taken}, From{2}, PickUp{Item::Knife, vars.knife_taken, "pt1", hub.closingForGood(KnifeShelf)});
+  furnish(hub.closeUp(KnifeShelf), ShownUntil{"s1", vars.knife_taken}, From{2},
+          PickUp{Item::Knife, vars.knife_taken, "pt1", hub.closingForGood(KnifeShelf)});
 
   // What has been done in the other rooms shows on the portraits of the hall.
   furnish(room["copyLock1"],

@@ -50,7 +50,8 @@ void Game6::furnishStudy(Clip& view) {
 
   furnish(hub.closeUp(WandStand),  //
           From{2}, ItemTarget{"mc1", Item::Wand, vars.magicstick_hitted, {3, 117, 118}},
-          PickUp{Item::MasterKey, vars.key3_taken, "pt1", [this, close = hub.closingForGood(WandStand)] {
+          PickUp{Item::MasterKey, vars.key3_taken, "pt1",
+                 [this, close = hub.closingForGood(WandStand)] {
                    stopCountdown();
                    close();
                  }});
