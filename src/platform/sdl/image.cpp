@@ -38,8 +38,11 @@ Handle<SDL_Surface> decodedWebp(const std::filesystem::path& file) {
               config.input.has_alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888);
     config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
     config.output.is_external_memory = 1;
-    // Filtering on a thread of its own takes a third off a backdrop.
+    // Filtering on a thread of its own takes a third off a backdrop. Smoothing the blocks and the
+    // colours takes as much again, for a difference that does not show at the size shown.
     config.options.use_threads = 1;
+    config.options.bypass_filtering = 1;
+    config.options.no_fancy_upsampling = 1;
     config.output.u.RGBA = {static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
                             static_cast<std::size_t>(surface->pitch) * surface->h};
     if (WebPDecode(bytes, size, &config) == VP8_STATUS_OK) return surface;
