@@ -13,13 +13,16 @@
 namespace nightlatch {
 namespace {
 
+/// A copy of the app that was closed a moment ago may still be saving on its way out.
+constexpr std::chrono::seconds kWaitForAClosingCopy{3};
+
 /// With nowhere to save the player can still play, and progress lasts as long as the app. So it
 /// does in a second copy of the app, which shows the saves of the first but never writes them.
 std::unique_ptr<Disk> diskForSaves() {
   const auto folder = saveFolder();
   if (!folder) return std::make_unique<MemoryDisk>();
   auto disk = std::make_unique<FolderDisk>(*folder);
-  if (disk->claim()) return disk;
+  if (disk->claim(kWaitForAClosingCopy)) return disk;
   logLine("The saves are open in another copy of the app, so this one saves nothing");
   return std::make_unique<UnsavedDisk>(std::move(disk));
 }

@@ -7,6 +7,9 @@ namespace {
 
 /// A new game takes no input for so long.
 constexpr Duration kSettleTime = 100ms;
+/// What the home confirmation promises.
+constexpr int kSavedWhenLeft = 1;
+constexpr int kNotSaved = 2;
 
 }  // namespace
 
@@ -38,6 +41,8 @@ void Hosting::ListenerCallFun() {
 
 void Hosting::nc_Fun() {
   ads_.interruptPlay();
+  const bool lasts = ads_.platform.stores.saving() == Stores::Saving::Lasting;
+  ads_["HomeMc.promise"].gotoAndStop(lasts ? kSavedWhenLeft : kNotSaved);
   ads_["HomeMc"].show();
 }
 

@@ -171,7 +171,14 @@ TEST_F(HostingTest, ASecondCopyOfTheAppSaysThatItSavesNothing) {
   game().saveFun();
   EXPECT_EQ(firsts.files, firstsSaves);
   EXPECT_TRUE(shows("saveNotice"));
+  tap(game()["hm_btn"]);
+  EXPECT_EQ((*ads)["HomeMc.promise"].frame(), 2) << "leaving does not promise a save";
   platform.reset();
+
+  saves = &disk;
+  reachPlay();
+  tap(game()["hm_btn"]);
+  EXPECT_EQ((*ads)["HomeMc.promise"].frame(), 1) << "where saving works, it does";
 }
 
 }  // namespace

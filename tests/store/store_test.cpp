@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/store/folder_disk.h"
 #include "platform/store/memory_disk.h"
@@ -268,6 +270,25 @@ TEST_F(FolderTest, OnlyOneCopyOfTheAppOwnsTheFolder) {
   }
   FolderDisk later(folder());
   EXPECT_TRUE(later.claim());
+}
+
+TEST_F(FolderTest, ACopyThatOpensAsAnotherClosesWaitsForItsSaves) {
+  auto closing = std::make_unique<FolderDisk>(folder());
+  ASSERT_TRUE(closing->claim());
+  FolderDisk impatient(folder());
+  EXPECT_FALSE(impatient.claim(std::chrono::milliseconds(100)));
+
+  std::thread closes([this, &closing] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Store saved(*closing, log, "game");
+    saved.write("score", 7);
+    EXPECT_TRUE(saved.flush());
+    closing.reset();
+  });
+  FolderDisk opening(folder());
+  EXPECT_TRUE(opening.claim(std::chrono::seconds(5)));
+  closes.join();
+  EXPECT_EQ(*Store(opening, log, "game").read("score"), 7) << "it reads what the other saved last";
 }
 
 TEST_F(FolderTest, ASecondCopyReadsTheSavesAndWritesNothing) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace nightlatch {
@@ -88,18 +89,20 @@ void FolderDisk::remove(const std::string& file) {
   if (std::filesystem::remove(folder_ / file)) syncFolder();
 }
 
-bool FolderDisk::claim() {
+bool FolderDisk::claim(std::chrono::milliseconds patience) {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock_ < 0) return true;
-  int result = 0;
-  do {
-    result = ::flock(lock_, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  if (result != 0 && errno == EWOULDBLOCK) {
-    ::close(std::exchange(lock_, -1));
-    return false;
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
+  while (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) break;  // a lock that cannot be had at all is no one's
+    if (std::chrono::steady_clock::now() >= giveUp) {
+      ::close(std::exchange(lock_, -1));
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   // Each draft has a name of its own, so only a copy that died while writing leaves one.
   for (auto entry = std::filesystem::directory_iterator(folder_, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/store/disk.h"
@@ -21,8 +22,9 @@ class FolderDisk : public Disk {
 
   /// Takes the folder for this copy of the app, with an advisory lock that lasts as long as the
   /// disk, and removes the drafts that an earlier copy left when it was killed. False if another
-  /// copy holds it. A folder that cannot be created or locked is no one's, so it is taken.
-  bool claim();
+  /// copy holds it for longer than `patience`: one that is closing lets go in a moment. A folder
+  /// that cannot be created or locked is no one's, so it is taken.
+  bool claim(std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 
  private:
   /// A file's name lasts only once its folder has been synced too.
