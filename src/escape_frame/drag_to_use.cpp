@@ -37,7 +37,12 @@ void DragToUse::refreshForm(Clip& view) {
 void DragToUse::furnishTarget(const Drop& row, Clip& place) {
   if (row.repeats) return;
   if (!row.playing.empty()) {
-    ViewObject(place[row.target][row.playing]).await(row.sets, std::get<Plays>(row.then), {});
+    Clip& played = place[row.target][row.playing];
+    const Plays& plays = std::get<Plays>(row.then);
+    ViewObject(played).await(row.sets, plays, {});
+    // The view's own code may have sent the target to the frame that holds it already, and so
+    // shown it before the step was there to jump to its end.
+    if (row.sets && played.frame() != plays.restAt) played.gotoAndStop(plays.restAt);
     return;
   }
   ViewObject target(place[row.target]);

@@ -144,6 +144,19 @@ TEST_F(Game9Test, StrikesMadeShowOnTheirReturnAndTheNextDropPlaysTheNext) {
   EXPECT_TRUE(holds(Item::Hammer));
 }
 
+TEST_F(Game9Test, TheDogGivenItsBoneStaysAsideWhenTheYardIsShownAgain) {
+  playThrough("bone_hit");
+  waitForInput();
+  settle();
+  const int yard = game().frame();
+  const int aside = clip("view.dd.dog").frame();
+  resumeWith(R"({"lastFrame": )" + std::to_string(yard) +
+             R"(, "array": [], "key_taken": true, "key_hit": true, "key1_hit": true,
+                 "bone_taken": true, "bone_hit": true})");
+  EXPECT_EQ(clip("view.dd.dog").frame(), aside);
+  EXPECT_TRUE(canTap("Right_btn")) << "the way on stays open";
+}
+
 /// A player who picks up everything as soon as it can be had, and uses nothing before it must.
 /// Four are then held at once, at several moments: no order of play holds more, for each item can
 /// only be had once something else is used up. Every one of them stays in reach on the bar, also
