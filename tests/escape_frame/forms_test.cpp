@@ -483,6 +483,8 @@ TEST_F(FormsTest, AnItemWindowIsAFrameOfItsOwnThatLeadsBackWhereItWasOpened) {
   EXPECT_TRUE(canTap("Close_btn"));
   EXPECT_FALSE(clip("Right_btn").visible());
   EXPECT_EQ(game().overlays().top()->kind, Overlay::Kind::ItemWindow);
+  ASSERT_EQ(game().stage().foreseen().size(), 1u);
+  EXPECT_EQ(game().stage().foreseen()[0].frame, 4) << "the way back is readied";
 
   press("view.pt1");
   EXPECT_FALSE(flag("given_taken")) << "this one gives on a click";

@@ -51,6 +51,8 @@ void ItemWindows::show(const ItemWindow& window) {
                          .blocks = {.moves = true, .itemCloseUps = true},
                          .close = [this, &window] { close(window); }});
   closer.arm(Gesture::Press, [this, &window] { close(window); });
+  // The next move is most likely the way back.
+  game_.stage().foresee(game_, {{&game_.symbol(), *returnFrame_, 1}});
   game_.navigation().showControls();
   if (Clip* view = game_.find("view"); view != nullptr && window.furnish) window.furnish(*view);
 }
