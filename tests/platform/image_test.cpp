@@ -1,5 +1,7 @@
 #include "platform/sdl/image.h"
 
+#include "platform/sdl/paint.h"
+
 #include <gmock/gmock.h>
 #include <unistd.h>
 #include <webp/encode.h>
@@ -26,6 +28,42 @@ TEST(Image, DecodesWebpWithItsAlphaMultipliedIn) {
   resize_file(file, size / 2);
   EXPECT_THROW(Image::load(file), std::runtime_error);
   remove(file);
+}
+
+/// A picture without alpha is kept in three bytes a pixel, and paints as it would in four: copied
+/// where it stands at its own size, and smoothed where it is scaled or veiled.
+TEST(Image, APackedPicturePaintsAsItsUnpackedSelf) {
+  std::vector<std::uint8_t> rgb;
+  for (int i = 0; i < 5 * 3; ++i) {
+    rgb.insert(rgb.end(), {static_cast<std::uint8_t>(40 * i), 0x80, static_cast<std::uint8_t>(i)});
+  }
+  std::uint8_t* encoded = nullptr;
+  const std::size_t size = WebPEncodeLosslessRGB(rgb.data(), 5, 3, 5 * 3, &encoded);
+  const std::filesystem::path file =
+      testing::TempDir() + "nightlatch-packed-" + std::to_string(getpid()) + ".webp";
+  std::ofstream(file, std::ios::binary) << std::string(encoded, encoded + size);
+  WebPFree(encoded);
+
+  const auto packed = std::make_shared<const Image>(Image::load(file));
+  remove(file);
+  ASSERT_TRUE(packed->packed());
+  EXPECT_LT(packed->bytes(), 5u * 3 * 4);
+  const auto unpacked = std::make_shared<const Image>(packed->unpacked());
+  EXPECT_EQ(unpacked->pixels()[7] & 0xFFFFFF, 0x188007u);
+
+  for (const auto& [placing, alpha] :
+       {std::pair{Matrix{.tx = 2, .ty = 1}, 1.0}, std::pair{Matrix{.a = 1.5, .d = 2, .tx = 1}, 1.0},
+        std::pair{Matrix{.tx = 3, .ty = 2}, 0.5}}) {
+    Image fromPacked(9, 7, 0);
+    Image fromUnpacked(9, 7, 0);
+    paint(fromPacked, {packed, placing, alpha}, fromPacked.area());
+    paint(fromUnpacked, {unpacked, placing, alpha}, fromUnpacked.area());
+    const auto colour = [](std::uint32_t pixel) {
+      return pixel & 0xFFFFFF;
+    };  // not the unused byte
+    EXPECT_TRUE(std::ranges::equal(fromPacked.pixels(), fromUnpacked.pixels(), {}, colour, colour))
+        << placing.a << " " << placing.tx << " " << alpha;
+  }
 }
 
 }  // namespace

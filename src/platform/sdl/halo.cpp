@@ -20,9 +20,14 @@ struct Coverage {
 Coverage coverageOf(const Image& picture, int marginX, int marginY) {
   const int width = picture.width();
   Coverage coverage(width + 2 * marginX, picture.height() + 2 * marginY);
-  const bool opaque = picture.opaque();
+  if (picture.opaque()) {
+    for (int y = 0; y < picture.height(); ++y) {
+      std::fill_n(&coverage.at(marginX, marginY + y), width, 1.0f);
+    }
+    return coverage;
+  }
   for (int i = 0; const std::uint32_t pixel : picture.pixels()) {
-    coverage.at(marginX + i % width, marginY + i / width) = opaque ? 1 : (pixel >> 24) / 255.0f;
+    coverage.at(marginX + i % width, marginY + i / width) = (pixel >> 24) / 255.0f;
     ++i;
   }
   return coverage;

@@ -33,10 +33,19 @@ Handle<SDL_Surface> decodedWebp(const std::filesystem::path& file) {
   WebPDecoderConfig config;
   if (WebPInitDecoderConfig(&config) &&
       WebPGetFeatures(bytes, size, &config.input) == VP8_STATUS_OK) {
+    const bool little = std::endian::native == std::endian::little;
+    const bool packed = !config.input.has_alpha;
     Handle<SDL_Surface> surface =
-        blank(config.input.width, config.input.height,
-              config.input.has_alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888);
-    config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
+        packed ? own(SDL_CreateRGBSurfaceWithFormat(
+                         0, config.input.width, config.input.height, 24,
+                         little ? SDL_PIXELFORMAT_BGR24 : SDL_PIXELFORMAT_RGB24),
+                     SDL_FreeSurface, "make an image")
+               : blank(config.input.width, config.input.height, SDL_PIXELFORMAT_ARGB8888);
+    if (packed) {
+      config.output.colorspace = little ? MODE_BGR : MODE_RGB;
+    } else {
+      config.output.colorspace = little ? MODE_bgrA : MODE_Argb;
+    }
     config.output.is_external_memory = 1;
     // Filtering on a thread of its own takes a third off a backdrop. Smoothing the blocks and the
     // colours takes as much again, for a difference that does not show at the size shown.
@@ -83,9 +92,19 @@ int Image::height() const { return surface_->h; }
 
 bool Image::opaque() const { return surface_->format->Amask == 0; }
 
+bool Image::packed() const { return surface_->format->BytesPerPixel == 3; }
+
+std::size_t Image::bytes() const { return static_cast<std::size_t>(surface_->pitch) * height(); }
+
 std::span<std::uint32_t> Image::pixels() const {
+  if (packed()) throw std::logic_error("the pixels of a packed image are three bytes each");
   return {static_cast<std::uint32_t*>(surface_->pixels),
           static_cast<std::size_t>(width()) * height()};
+}
+
+Image Image::unpacked() const {
+  return Image(own(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_XRGB8888, 0),
+                   SDL_FreeSurface, "unpack an image"));
 }
 
 }  // namespace nightlatch

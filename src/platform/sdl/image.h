@@ -12,7 +12,8 @@ struct SDL_Surface;
 namespace nightlatch {
 
 /// Pixels in memory, 0xAARRGGBB. Colours are multiplied by their alpha, so that scaling never
-/// bleeds the colour of a clear pixel into an edge.
+/// bleeds the colour of a clear pixel into an edge. A baked picture without alpha is packed: three
+/// bytes a pixel, so that a quarter more of them fit among the decoded pictures.
 class Image {
  public:
   /// Clear all over.
@@ -31,8 +32,13 @@ class Image {
   int height() const;
   Rect area() const { return {0, 0, 1.0 * width(), 1.0 * height()}; }
   bool opaque() const;
-  /// Row after row, without padding.
+  bool packed() const;
+  /// What it takes in memory.
+  std::size_t bytes() const;
+  /// Row after row, without padding; of an image that is not packed.
   std::span<std::uint32_t> pixels() const;
+  /// The same picture, four bytes a pixel.
+  Image unpacked() const;
   SDL_Surface* surface() const { return surface_.get(); }
 
   /// The pixel that belongs on the origin of whatever the image shows: of text, the left end of

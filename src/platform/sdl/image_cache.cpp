@@ -8,7 +8,7 @@ std::shared_ptr<const Image> ImageCache::get(const std::string& key, const std::
                                              const std::function<Image()>& make) {
   if (use(key)) return entries_.front().image;
   auto image = std::make_shared<const Image>(make());
-  const std::size_t size = image->pixels().size_bytes();
+  const std::size_t size = image->bytes();
   while (bytes() + size > capacity_ && dropFarthest(0)) continue;
   // What is shown goes too if it must, as it would never fit otherwise.
   while (bytes_ + size > capacity_ && dropFarthest(-1)) continue;
@@ -48,7 +48,7 @@ int ImageCache::distanceOf(const Entry& entry) const {
 bool ImageCache::reserve(std::size_t bytes, int distance) {
   std::size_t freeable = 0;
   for (const Entry& entry : entries_) {
-    if (distanceOf(entry) > distance) freeable += entry.image->pixels().size_bytes();
+    if (distanceOf(entry) > distance) freeable += entry.image->bytes();
   }
   if (this->bytes() + bytes > capacity_ + freeable) return false;
   while (this->bytes() + bytes > capacity_ && dropFarthest(distance)) continue;
@@ -69,15 +69,15 @@ bool ImageCache::add(const std::string& key, const std::string& source, Image im
   const int distance = distanceOf(source);
   if (distance == kUnwanted || holds(key)) return false;
   auto kept = std::make_shared<const Image>(std::move(image));
-  if (!reserve(kept->pixels().size_bytes(), distance)) return false;
-  release(kept->pixels().size_bytes());
+  if (!reserve(kept->bytes(), distance)) return false;
+  release(kept->bytes());
   insert({key, source, std::move(kept)});
   return true;
 }
 
 void ImageCache::insert(Entry entry) {
   entry.distance = distanceWhenHidden(entry);
-  bytes_ += entry.image->pixels().size_bytes();
+  bytes_ += entry.image->bytes();
   peakBytes_ = std::max(peakBytes_, bytes());
   entries_.push_front(std::move(entry));
   index_.emplace(entries_.front().key, entries_.begin());
@@ -95,7 +95,7 @@ bool ImageCache::dropFarthest(int beyond) {
     }
   }
   if (farthest == entries_.end()) return false;
-  bytes_ -= farthest->image->pixels().size_bytes();
+  bytes_ -= farthest->image->bytes();
   index_.erase(farthest->key);
   entries_.erase(farthest);
   return true;

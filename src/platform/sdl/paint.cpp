@@ -4,9 +4,11 @@
 
 #include "platform/sdl/paint.h"
 
+#include <SDL.h>
 #include <pixman.h>
 
 #include <cmath>
+#include <memory>
 #include <new>
 
 namespace nightlatch {
@@ -18,9 +20,16 @@ Handle<pixman_image_t> ownLayer(pixman_image_t* made) {
 }
 
 Handle<pixman_image_t> layerOf(const Image& image) {
-  return ownLayer(pixman_image_create_bits(image.opaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
-                                           image.width(), image.height(), image.pixels().data(),
-                                           image.width() * 4));
+  pixman_format_code_t format = PIXMAN_a8r8g8b8;
+  if (image.packed()) {
+    format = PIXMAN_r8g8b8;
+  } else if (image.opaque()) {
+    format = PIXMAN_x8r8g8b8;
+  }
+  SDL_Surface& surface = *image.surface();
+  return ownLayer(pixman_image_create_bits(format, image.width(), image.height(),
+                                           static_cast<std::uint32_t*>(surface.pixels),
+                                           surface.pitch));
 }
 
 /// None where it would hide nothing.
@@ -31,6 +40,8 @@ Handle<pixman_image_t> veilOf(double alpha) {
 }
 
 bool upright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
+
+bool movesOnly(const Matrix& matrix) { return upright(matrix) && matrix.a == 1 && matrix.d == 1; }
 
 /// An image shown at its own size is put on whole pixels, where it stays crisp and is merely
 /// copied.
@@ -72,13 +83,28 @@ Rect reach(const Sprite& sprite) {
 void paint(Image& target, const Sprite& sprite, const Rect& within) {
   const Rect whole = reach(sprite).intersection(target.area());
   const Rect part = whole.intersection(within);
-  const std::optional<Matrix> toImage = settled(sprite).inverse();
+  const Matrix placed = settled(sprite);
+  const std::optional<Matrix> toImage = placed.inverse();
   if (part.empty() || !toImage) return;
-
-  // Sampled from the corner of the whole, so that any part of it comes out the same.
-  const Handle<pixman_image_t> source = layerOf(*sprite.image);
-  if (!sampleThrough(source.get(), *toImage * Matrix{.tx = whole.x, .ty = whole.y})) return;
   const auto px = [](double value) { return static_cast<int>(value); };
+
+  const Handle<pixman_image_t> source = layerOf(*sprite.image);
+  if (sprite.image->packed()) {
+    // Packed pixels are only copied: sampled through a transform, they are slow to fetch.
+    if (!movesOnly(placed)) {
+      paint(
+          target,
+          {std::make_shared<const Image>(sprite.image->unpacked()), sprite.toTarget, sprite.alpha},
+          within);
+      return;
+    }
+    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), veilOf(sprite.alpha).get(),
+                             layerOf(target).get(), px(part.x - placed.tx), px(part.y - placed.ty),
+                             0, 0, px(part.x), px(part.y), px(part.width), px(part.height));
+    return;
+  }
+  // Sampled from the corner of the whole, so that any part of it comes out the same.
+  if (!sampleThrough(source.get(), *toImage * Matrix{.tx = whole.x, .ty = whole.y})) return;
   pixman_image_composite32(PIXMAN_OP_OVER, source.get(), veilOf(sprite.alpha).get(),
                            layerOf(target).get(), px(part.x - whole.x), px(part.y - whole.y), 0, 0,
                            px(part.x), px(part.y), px(part.width), px(part.height));

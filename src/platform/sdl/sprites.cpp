@@ -26,7 +26,7 @@ Matrix stretchedOver(const Image& image, const Rect& bounds) {
 /// Smoothing looks at two pixels each way, so below half size it would skip some, and sparkle.
 bool tooFine(const Sprite& sprite) {
   const Point stretch = stretchOf(sprite.toTarget);
-  return std::max(stretch.x, stretch.y) < 0.5 && sprite.image->pixels().size() > 1;
+  return std::max(stretch.x, stretch.y) < 0.5 && sprite.image->width() * sprite.image->height() > 1;
 }
 
 int wholePixels(double length) { return static_cast<int>(std::clamp(length + 0.5, 1.0, 8192.0)); }
