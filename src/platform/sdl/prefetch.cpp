@@ -53,9 +53,12 @@ void Prefetch::work(const std::stop_token& stop) {
 }
 
 std::size_t Prefetch::bytesOf(const Picture& picture) const {
-  return static_cast<std::size_t>(std::ceil(picture.bounds.width * pixelsPerUnit_) *
-                                  std::ceil(picture.bounds.height * pixelsPerUnit_)) *
-         sizeof(std::uint32_t);
+  const auto width = static_cast<std::size_t>(std::ceil(picture.bounds.width * pixelsPerUnit_));
+  const auto height = static_cast<std::size_t>(std::ceil(picture.bounds.height * pixelsPerUnit_));
+  // A baked picture without alpha is decoded packed, in rows of whole words.
+  const bool packed = picture.opaque && picture.file.extension() == ".webp";
+  const std::size_t row = packed ? (width * 3 + 3) / 4 * 4 : width * sizeof(std::uint32_t);
+  return row * height;
 }
 
 bool Prefetch::knows(const Picture* picture) const {
