@@ -1035,5 +1035,45 @@ TEST_F(Game10Test, TheRacksDoorOpensToThePlatesAndTheLampInEitherOrder) {
   }
 }
 
+/// The candelabra in the dining hall shows each end candle once it is set and each wick once lit.
+TEST_F(Game10Test, TheRoomsCandelabraShowsWhatTheCloseUpHasDone) {
+  struct Stage {
+    const char* through;
+    const char* shown;
+    const char* hidden;
+  };
+  const Stage stages[] = {
+      {"candle1_hitted", "c1", "c2 f1 f2 f3 glow"},
+      {"fire1_hitted", "c1 c2 f1", "f2 f3 glow"},
+      {"fire3_hitted", "c1 c2 f1 f2 f3", "f4 f8 glow"},
+      {"fire8_hitted", "c1 c2 f1 f2 f3 f4 f5 f6 f7 f8 glow", ""},
+  };
+  const auto expectShown = [this](const Stage& stage) {
+    for (const std::string& name : words(stage.shown)) {
+      EXPECT_TRUE(clip("view.hub.m1.copy." + name).visible()) << name;
+    }
+    for (const std::string& name : words(stage.hidden)) {
+      EXPECT_FALSE(clip("view.hub.m1.copy." + name).visible()) << name;
+    }
+  };
+  playThrough("open9");
+  play("at f3");
+  expectShown({"", "", "c1 c2 f1 f8 glow"});
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(stage.through);
+    playThrough(stage.through);
+    play("at f3");
+    {
+      SCOPED_TRACE("closed");
+      expectShown(stage);
+    }
+    background();
+    returnWith(saved());
+    play("at f3");
+    SCOPED_TRACE("restored");
+    expectShown(stage);
+  }
+}
+
 }  // namespace
 }  // namespace nightlatch

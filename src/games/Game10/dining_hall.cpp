@@ -1,5 +1,7 @@
 // The dining hall "f3", beyond the kitchen, where the feast is laid and the game ends.
 
+#include <utility>
+
 #include "escape_frame/kinds.h"
 #include "games/Game10/Game10.h"
 
@@ -71,6 +73,18 @@ class DiningHall {
 
 void DiningHall::furnishCandelabra() {
   Clip& closeUp = hub_.closeUp(Candelabra);
+  // The room's picture of it shows each candle set and each wick lit in the close-up.
+  furnish(closeUp, OnFrame{1, [this, &closeUp] {
+                             const std::pair<const char*, bool> shown[] = {
+                                 {"c1", vars_.candle1_hitted}, {"c2", vars_.candle2_hitted},
+                                 {"f1", vars_.fire1_hitted},   {"f2", vars_.fire2_hitted},
+                                 {"f3", vars_.fire3_hitted},   {"f4", vars_.fire4_hitted},
+                                 {"f5", vars_.fire5_hitted},   {"f6", vars_.fire6_hitted},
+                                 {"f7", vars_.fire7_hitted},   {"f8", vars_.fire8_hitted},
+                                 {"glow", vars_.fire8_hitted}};
+                             Clip& copy = closeUp["copy"];
+                             for (const auto& [name, flag] : shown) copy[name].setVisible(flag);
+                           }});
   furnish(
       closeUp,
       OnFrame{
