@@ -82,6 +82,19 @@ TEST_F(Game6Test, MissingKeysTakeTheirStartValuesAndADeadOpenSpotIsForgotten) {
   playThrough("mask2_taken");
 }
 
+TEST_F(Game6Test, TheRubyChestInTheHallShowsItsRubiesAndNothingOfItsCloseUp) {
+  playThrough("cut_hitted");
+  waitForInput();
+  settle();
+  Clip& chest = clip("view.hub.m2");
+  EXPECT_EQ(chest.frame(), 1);
+  for (int ruby = 1; ruby <= 4; ++ruby) {
+    EXPECT_TRUE(chest[numbered("r", ruby)].visible()) << ruby;
+    EXPECT_EQ(chest.find(numbered("s", ruby)), nullptr)
+        << "a socket of the close-up, left in the hall";
+  }
+}
+
 TEST_F(Game6Test, TakenRewardsOfTheItemCloseUpsStayHiddenOnResume) {
   for (const char* taken : {"piece1_taken", "handle_taken"}) {
     SCOPED_TRACE(taken);

@@ -37,6 +37,12 @@ void Game6::furnishHall(Clip& view) {
                   [this, &chest = hub.closeUp(RubyChest)] {
                     chest["pt2"].setVisible(!vars.light_taken);
                     chest["pt3"].setVisible(!vars.open13);
+                    // The rubies set in it, as the room sees them.
+                    const bool* set[] = {&vars.red1_hitted, &vars.red2_hitted, &vars.red3_hitted,
+                                         &vars.red4_hitted};
+                    for (int ruby = 1; ruby <= 4; ++ruby) {
+                      chest[numbered("r", ruby)].setVisible(*set[ruby - 1]);
+                    }
                   }},
           From{2},
           SocketSet{.area = "mc1",
