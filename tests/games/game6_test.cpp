@@ -90,8 +90,25 @@ TEST_F(Game6Test, TheRubyChestInTheHallShowsItsRubiesAndNothingOfItsCloseUp) {
   EXPECT_EQ(chest.frame(), 1);
   for (int ruby = 1; ruby <= 4; ++ruby) {
     EXPECT_TRUE(chest[numbered("r", ruby)].visible()) << ruby;
-    EXPECT_EQ(chest.find(numbered("s", ruby)), nullptr)
-        << "a socket of the close-up, left in the hall";
+  }
+}
+
+/// What the sockets of a close-up hold shows in the close-up only, not at its place in the room.
+TEST_F(Game6Test, WhatIsSetInACloseUpIsNotLeftInTheRoom) {
+  const struct {
+    const char* done;
+    const char* spot;
+    int sockets;
+  } closeUps[] = {{"cut_hitted", "view.hub.m2", 4}, {"magicstick_taken", "view.hub.m2", 5}};
+  for (const auto& [done, spot, sockets] : closeUps) {
+    SCOPED_TRACE(done);
+    playThrough(done);
+    waitForInput();
+    settle();
+    ASSERT_EQ(clip(spot).frame(), 1);
+    for (int socket = 1; socket <= sockets; ++socket) {
+      EXPECT_EQ(clip(spot).find(numbered("s", socket)), nullptr) << socket;
+    }
   }
 }
 
