@@ -65,6 +65,14 @@ void GameBase::showStartPage() {
 
 void GameBase::playNow1() {
   playSound("Button");
+  if (store_.size() > 0 && host_.confirmNewGame) {
+    host_.confirmNewGame([this] { beginNewGame(); });
+    return;
+  }
+  beginNewGame();
+}
+
+void GameBase::beginNewGame() {
   if (design_.newGameUnmutes) bg_mut = ef_mut = false;
   resetvaribl();
   store_.clear();

@@ -117,8 +117,9 @@ class GameBase : public GameContract {
 
   void showStartPage();
   bool holdsSavedGame();
-  /// New game.
+  /// New game: once the player has said so, where a saved game would go.
   void playNow1();
+  void beginNewGame();
   void showView(const View& view);
   /// Wires what stands on every view frame.
   void coomonfunscalls();

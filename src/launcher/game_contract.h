@@ -20,6 +20,8 @@ struct GameHost {
   Action ListenerFun;
   /// Opens the page that lists the other games.
   Action openMoreGames;
+  /// Asks the player before a new game takes the place of the saved one; `begin` on a yes.
+  std::function<void(Action begin)> confirmNewGame;
 };
 
 /// All that the launcher may touch on a running game. A game is a timeline whose frames are its

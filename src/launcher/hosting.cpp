@@ -18,6 +18,7 @@ void Hosting::setUp() {
   confirmation.hide();
   confirmation["hmeyes_Btn"].arm(Gesture::Click, [this] { hmeyes_Fun(); });
   confirmation["hmeno_Btn"].arm(Gesture::Click, [this] { hmeno_Fun(); });
+  ads_["NewGameMc"].hide();
 }
 
 void Hosting::LoadCompleteFun() {
@@ -26,6 +27,7 @@ void Hosting::LoadCompleteFun() {
       .platform = ads_.platform,
       .ListenerFun = [this] { ads_.ListenerFun(); },
       .openMoreGames = [this] { ads_.morebtn_fun(); },
+      .confirmNewGame = [this](Action begin) { askBeforeNewGame(std::move(begin)); },
   });
   ads_.currentSWF = &ads_["red"].addChild(std::move(game), numbered("Game", number));
   ads_.currentSWF->gotoAndStop(GameContract::kStartPage);
@@ -44,6 +46,16 @@ void Hosting::nc_Fun() {
   const bool lasts = ads_.platform.stores.saving() == Stores::Saving::Lasting;
   ads_["HomeMc.promise"].gotoAndStop(lasts ? kSavedWhenLeft : kNotSaved);
   ads_["HomeMc"].show();
+}
+
+void Hosting::askBeforeNewGame(Action begin) {
+  Clip& question = ads_["NewGameMc"];
+  question.show();
+  question["yes_Btn"].arm(Gesture::Click, [&question, begin = std::move(begin)] {
+    question.hide();
+    begin();
+  });
+  question["no_Btn"].arm(Gesture::Click, [&question] { question.hide(); });
 }
 
 void Hosting::hmeyes_Fun() {

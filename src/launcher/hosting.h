@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/time/scheduler.h"
+
 namespace nightlatch {
 
 class Ads;
 
-/// The hosted game's stay in `red`: its creation, the home confirmation `HomeMc`, and its removal.
+/// The hosted game's stay in `red`: its creation, the home confirmation `HomeMc`, the question
+/// `NewGameMc` before a new game takes the place of a saved one, and its removal.
 class Hosting {
  public:
   explicit Hosting(Ads& ads) : ads_(ads) {}
@@ -24,6 +27,8 @@ class Hosting {
   void hmeyes_Fun();
   /// The confirmation's no: back to the game.
   void hmeno_Fun();
+  /// Shows the question before a new game; a yes begins it.
+  void askBeforeNewGame(Action begin);
   void endPlay();
   void removeGame();
 

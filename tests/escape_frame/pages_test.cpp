@@ -15,7 +15,7 @@ class PagesTest : public GameFixture<1> {
   bool musicPlays() { return session().device.musicPlaying(); }
 };
 
-TEST_F(PagesTest, OnlyPlayDiscardsASavedGame) {
+TEST_F(PagesTest, OnlyPlayDiscardsASavedGameAndOnlyOnceThePlayerSaysSo) {
   playThrough("stone_taken");
   goHome(*this);
   tap("launcher.lmc.m1");
@@ -25,6 +25,15 @@ TEST_F(PagesTest, OnlyPlayDiscardsASavedGame) {
   EXPECT_EQ(saved()["stone_taken"], true);
 
   tap("play_btn");
+  EXPECT_TRUE(clip("launcher.NewGameMc").visible());
+  tap("launcher.NewGameMc.no_Btn");
+  EXPECT_FALSE(clip("launcher.NewGameMc").visible());
+  background();
+  EXPECT_EQ(saved()["stone_taken"], true) << "a no keeps the saved game";
+  foreground();
+
+  tap("play_btn");
+  tap("launcher.NewGameMc.yes_Btn");
   EXPECT_EQ(game().label(), "instrcutionpage");
   background();
   EXPECT_EQ(saved(), nullptr);
