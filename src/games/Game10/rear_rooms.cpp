@@ -18,8 +18,9 @@ void Game10::furnishF1(Clip& view) {
   Clip& room = view["hub"];
   CloseUpHub& hub = CloseUpHub::on(room, {.count = 3, .live = vars.MArr2, .openingDelay = 20ms});
 
+  // Until the floor is swept, dust clogs the dials of the box.
   furnish(hub.closeUp(DigitLock),  //
-          StateClip{{vars.puzzlesolved2, 14}}, From{2},
+          StateClip{{vars.puzzlesolved2, 14}}, ShownUntil{"dust", vars.broom_hitted}, From{2},
           DialLock{.answer = digits("4235"),
                    .opening = {.needs = {vars.N4235Clue_saw},
                                .solved = vars.puzzlesolved2,
@@ -68,6 +69,7 @@ void Game10::furnishF1(Clip& view) {
                          [this, &hub] {
                            // Sweeping uncovers the lock, and a page under it.
                            vars.MArr2.push_back(DigitLock);
+                           hub.closeUp(DigitLock)["dust"].setVisible(false);
                            hub.MoveFun1();
                            std::erase(vars.clueArr, Page::Bow);
                            vars.clueArr.insert(vars.clueArr.begin(), Page::Bow);
