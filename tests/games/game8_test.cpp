@@ -1,5 +1,6 @@
 #include "games/Game8/MyVar8.h"
 #include "games/game_fixture.h"
+#include "playtest/reach.h"
 
 namespace nightlatch {
 namespace {
@@ -126,6 +127,24 @@ TEST_F(Game8Test, TheCupboardHotspotLeadsByTheStrongbox) {
     waitForInput();
     EXPECT_EQ(game().label(), open ? "f27" : "f23");
   }
+}
+
+// A finger on the middle of what it sees gets it: no drop area or hotspot lies over it.
+TEST_F(Game8Test, TheLeafTheCurtainAndTheButtonTakeATapInTheirMiddle) {
+  playUpTo("open2");
+  for (const Point point : {Point{430, 240}, {420, 316}, {470, 190}, {380, 270}}) {
+    EXPECT_TRUE(playtest::reaches(point, clip("view.leaf.mc"))) << point.x << "," << point.y;
+  }
+  playUpTo("open12");
+  EXPECT_TRUE(playtest::reaches({470, 230}, clip("view.dor6.mc"))) << "the middle of the curtain";
+  playThrough("stick1_hitted");
+  waitForInput();
+  ASSERT_EQ(game().label(), "f18");
+  Clip& button = clip("view.tile.pt1");
+  EXPECT_TRUE(playtest::reaches(button.stageBounds().centre(), button))
+      << "the button, stepped back";
+  tap("view.tile.pt1");
+  EXPECT_TRUE(isSo("but2_taken has:coin"));
 }
 
 }  // namespace

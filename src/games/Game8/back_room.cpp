@@ -55,8 +55,11 @@ void Game8::addBackRoom() {
   const Furnish featherCover = holding("cover", CoverClip{"mc", vars.open9, jumpTo(2)},
                                        PickUp{Item::Feather, vars.feather_taken, "pt1"});
   const Furnish pots = holding("dor17", From{65}, PickUp{Item::Pot2, vars.pot2_taken, "pt1"});
-  // Behind the cabinet: input comes back on arrival.
-  const Furnish behindCabinet = [this](Clip& /*closeUp*/) { EnabledFunc(); };
+  // Stepping back from the cabinet: input comes back on arrival, and the button can be taken here.
+  const Furnish behindCabinet = [this](Clip& closeUp) {
+    furnish(closeUp["tile"], PickUp{Item::Button2, vars.but2_taken, "pt1"});
+    EnabledFunc();
+  };
 
   navigation().addRooms({{.label = "f2", .furnish = by(&Game8::furnishBackRoom), .left = "f1"}});
   // clang-format off
@@ -151,6 +154,8 @@ void Game8::furnishBackRoom(Clip& view) {
                                                      {"s2", vars.but2_hitted},
                                                      {"s3", vars.but3_hitted}}});
   view["cabinetDecor"].gotoAndStop(vars.open7 ? 2 : 1);
+  // Open, the catch and its stick swing out with the door, and the cabinet draws them there.
+  view["dor8Copy"].setVisible(!vars.open7);
 }
 
 }  // namespace nightlatch::game8
