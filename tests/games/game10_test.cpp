@@ -112,6 +112,13 @@ TEST_F(Game10Test, DownClosesTheParloursCloseUpBeforeItLeadsBack) {
   EXPECT_EQ(game().label(), "main");
 }
 
+TEST_F(Game10Test, TheKitchensCakeStandNoLongerShowsThePhotoTakenFromIt) {
+  playThrough("photo2_taken");
+  play("at f2");
+  ASSERT_EQ(clip("view.dor.m1").frame(), 1);
+  EXPECT_FALSE(clip("view.dor.m1.photoSeen").visible());
+}
+
 TEST_F(Game10Test, AHallDoorTakesNoTapOnceItsRoomIsEmpty) {
   play("at main");
   EXPECT_TRUE(canTap("view.dor.mv1"));

@@ -17,7 +17,7 @@ void Game10::furnishF2(Clip& view) {
       CloseUpHub::on(room, {.count = 5, .live = vars.MArr3, .openingDelay = 20ms}, &button);
 
   Clip& cake = hub.closeUp(Cake);
-  furnish(cake,
+  furnish(cake, ShownUntil{"photoSeen", vars.photo2_taken},
           OnFrame{2, [this, &cake] {
                     furnish(cake["photo"], PickUp{Item::SecondPhoto, vars.photo2_taken, "pt1"});
                     furnish(cake["brain"], PickUp{Item::BrainPlate, vars.brain_taken, "pt1"});
