@@ -129,6 +129,34 @@ TEST_F(Game8Test, TheCupboardHotspotLeadsByTheStrongbox) {
   }
 }
 
+// What has been opened stands open in its room: the cupboard, with its ham until it is taken, and
+// the chest once its lid is lifted.
+TEST_F(Game8Test, TheFrontRoomShowsItsCupboardAndChestOpen) {
+  playtest::enterGame(*this);
+  struct Case {
+    Json flags;
+    const char* clip;
+    int frame;
+  };
+  const Json unlocked = {{"puzzlesolved3", true}};
+  const Json chainCut = {{"hacksaw_hitted", true}, {"hacksaw_taken", true}};
+  const std::vector<Case> cases = {
+      {unlocked, "view.hamLatch", 2},
+      {{{"puzzlesolved3", true}, {"open10", true}}, "view.hamLatch", 3},
+      {{{"puzzlesolved3", true}, {"open10", true}, {"ham_taken", true}}, "view.hamLatch", 4},
+      {chainCut, "view.dor14Copy", 83},
+      {{{"hacksaw_hitted", true}, {"hacksaw_taken", true}, {"open13", true}}, "view.dor14Copy", 96},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags.dump());
+    Json save = {{"lastFrame", 5}, {"array", Json::array()}};
+    save.merge_patch(c.flags);
+    ASSERT_EQ(returnWith(save), playtest::Entry::Continued);
+    ASSERT_EQ(game().label(), "f1");
+    EXPECT_EQ(clip(c.clip).frame(), c.frame);
+  }
+}
+
 // A finger on the middle of what it sees gets it: no drop area or hotspot lies over it.
 TEST_F(Game8Test, TheLeafTheCurtainAndTheButtonTakeATapInTheirMiddle) {
   playUpTo("open2");

@@ -56,14 +56,16 @@ void Game8::furnishFrontRoom(Clip& view) {
           DisplayCopy{.states = {{vars.star_hitted, 21}}, .rewards = {{"pt1", vars.but3_taken}}});
   furnish(view["dor13Copy"], DisplayCopy{.states = {{vars.feather_hitted, 127}}});
   furnish(view["dor14Copy"],
-          DisplayCopy{.states = {{vars.hand_hitted, 142}, {vars.hacksaw_hitted, "a2"}},
+          DisplayCopy{.states = {{vars.hand_hitted, 142}, {vars.open13, "a3"}, {vars.hacksaw_hitted, "a2"}},
                       .rewards = {{"pt1", vars.magic_taken}, {"pt2", vars.magic_taken}}});
   furnish(view["dor15Copy"], DisplayCopy{.states = {{vars.hammer_hitted, 18}}});
   furnish(view["dor16Copy"], DisplayCopy{.states = {{vars.paper_hitted, 35}}});
   view["gpotDecor"].setVisible(!vars.gpot_taken);
   view["pot1Decor"].setVisible(!vars.pot1_taken);
-  // The way to the ham: the lock of the cupboard hangs open.
-  view["hamLatch"].gotoAndStop(vars.puzzlesolved3 ? 2 : 1);
+  // The way to the ham: the lock of the cupboard hangs open; then the door stands open, with the
+  // ham on its shelf until it is taken.
+  const int cupboard = !vars.open10 ? (vars.puzzlesolved3 ? 2 : 1) : (vars.ham_taken ? 4 : 3);
+  view["hamLatch"].gotoAndStop(cupboard);
 }
 
 }  // namespace nightlatch::game8
