@@ -138,13 +138,11 @@ TEST_F(Game8Test, TheFrontRoomShowsItsCupboardAndChestOpen) {
     const char* clip;
     int frame;
   };
-  const Json unlocked = {{"puzzlesolved3", true}};
-  const Json chainCut = {{"hacksaw_hitted", true}, {"hacksaw_taken", true}};
   const std::vector<Case> cases = {
-      {unlocked, "view.hamLatch", 2},
+      {{{"puzzlesolved3", true}}, "view.hamLatch", 2},
       {{{"puzzlesolved3", true}, {"open10", true}}, "view.hamLatch", 3},
-      {{{"puzzlesolved3", true}, {"open10", true}, {"ham_taken", true}}, "view.hamLatch", 4},
-      {chainCut, "view.dor14Copy", 83},
+      {{{"puzzlesolved3", true}, {"open10", true}, {"ham_taken", true}}, "view.hamLatch", 3},
+      {{{"hacksaw_hitted", true}, {"hacksaw_taken", true}}, "view.dor14Copy", 83},
       {{{"hacksaw_hitted", true}, {"hacksaw_taken", true}, {"open13", true}}, "view.dor14Copy", 96},
   };
   for (const Case& c : cases) {
@@ -154,6 +152,9 @@ TEST_F(Game8Test, TheFrontRoomShowsItsCupboardAndChestOpen) {
     ASSERT_EQ(returnWith(save), playtest::Entry::Continued);
     ASSERT_EQ(game().label(), "f1");
     EXPECT_EQ(clip(c.clip).frame(), c.frame);
+    if (c.frame == 3) {
+      EXPECT_EQ(clip("view.hamLatch.pt1").visible(), !c.flags.contains("ham_taken"));
+    }
   }
 }
 

@@ -64,8 +64,8 @@ void Game8::furnishFrontRoom(Clip& view) {
   view["pot1Decor"].setVisible(!vars.pot1_taken);
   // The way to the ham: the lock of the cupboard hangs open; then the door stands open, with the
   // ham on its shelf until it is taken.
-  const int cupboard = !vars.open10 ? (vars.puzzlesolved3 ? 2 : 1) : (vars.ham_taken ? 4 : 3);
-  view["hamLatch"].gotoAndStop(cupboard);
+  furnish(view["hamLatch"], DisplayCopy{.states = {{vars.open10, 3}, {vars.puzzlesolved3, 2}},
+                                        .rewards = {{"pt1", vars.ham_taken}}});
 }
 
 }  // namespace nightlatch::game8
