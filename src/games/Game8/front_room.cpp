@@ -56,8 +56,9 @@ void Game8::furnishFrontRoom(Clip& view) {
           DisplayCopy{.states = {{vars.star_hitted, 21}}, .rewards = {{"pt1", vars.but3_taken}}});
   furnish(view["dor13Copy"], DisplayCopy{.states = {{vars.feather_hitted, 127}}});
   furnish(view["dor14Copy"],
-          DisplayCopy{.states = {{vars.hand_hitted, 142}, {vars.open13, "a3"}, {vars.hacksaw_hitted, "a2"}},
-                      .rewards = {{"pt1", vars.magic_taken}, {"pt2", vars.magic_taken}}});
+          DisplayCopy{
+              .states = {{vars.hand_hitted, 142}, {vars.open13, "a3"}, {vars.hacksaw_hitted, "a2"}},
+              .rewards = {{"pt1", vars.magic_taken}, {"pt2", vars.magic_taken}}});
   furnish(view["dor15Copy"], DisplayCopy{.states = {{vars.hammer_hitted, 18}}});
   furnish(view["dor16Copy"], DisplayCopy{.states = {{vars.paper_hitted, 35}}});
   view["gpotDecor"].setVisible(!vars.gpot_taken);
