@@ -1,6 +1,6 @@
 #include "escape_frame/view_foresight.h"
 
-#include <map>
+#include <set>
 
 #include "escape_frame/game_base.h"
 
@@ -11,11 +11,16 @@ namespace {
 constexpr int kReach = 3;
 constexpr int kFinalPageDistance = 1;
 
-/// Where the ways out of a view lead, open or not yet.
+/// Where the ways out of a view lead, open or not yet, likeliest first: where it passes the player
+/// on, then its buttons, which lead back and to the rooms next door, then its hotspots.
 std::vector<std::string> nextTo(const View& view) {
   std::vector<std::string> labels;
-  for (const Way& way : view.ways) labels.push_back(way.to);
   if (view.passOn.until != nullptr) labels.push_back(view.passOn.to);
+  for (const Way::By by : {Way::By::Button, Way::By::Hotspot}) {
+    for (const Way& way : view.ways) {
+      if (way.by == by) labels.push_back(way.to);
+    }
+  }
   return labels;
 }
 
@@ -23,22 +28,21 @@ std::vector<std::string> nextTo(const View& view) {
 
 void foreseeAround(GameBase& game, const View& view) {
   const ViewNavigation& navigation = game.navigation();
-  std::map<std::string, int> distances{{view.label, 0}};
+  // Nearest first, and of views as near, in the order they were found.
+  std::vector<Stage::Foreseen> frames;
+  std::set<std::string> found{view.label};
   std::vector<const View*> ring{&view};
   for (int distance = 1; distance <= kReach && !ring.empty(); ++distance) {
     std::vector<const View*> next;
     for (const View* from : ring) {
       for (const std::string& label : nextTo(*from)) {
         const View* to = navigation.view(label);
-        if (to != nullptr && distances.try_emplace(label, distance).second) next.push_back(to);
+        if (to == nullptr || !found.insert(label).second) continue;
+        next.push_back(to);
+        frames.push_back({&game.symbol(), game.frameNumber(label), distance});
       }
     }
     ring = std::move(next);
-  }
-
-  std::vector<Stage::Foreseen> frames;
-  for (const auto& [label, distance] : distances) {
-    if (distance > 0) frames.push_back({&game.symbol(), game.frameNumber(label), distance});
   }
   frames.push_back(
       {&game.symbol(), game.frameNumber(GameContract::kFinalPage), kFinalPageDistance});

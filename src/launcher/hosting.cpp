@@ -30,6 +30,9 @@ void Hosting::LoadCompleteFun() {
       .confirmNewGame = [this](Action begin) { askBeforeNewGame(std::move(begin)); },
   });
   ads_.currentSWF = &ads_["red"].addChild(std::move(game), numbered("Game", number));
+  // A game fills the window, though its pictures may leave gaps where its bar covers them: the
+  // select page beneath it is not drawn.
+  ads_.currentSWF->setCoversStage(true);
   ads_.currentSWF->gotoAndStop(GameContract::kStartPage);
 
   ads_.DisabledFunc();

@@ -38,6 +38,32 @@ TEST(DrawList, LeavesOutOnlyWhatCannotBeSeen) {
   }
 }
 
+TEST(DrawList, AClipThatCoversTheStageHidesWhatLiesBeneathThoughItsPicturesLetItThrough) {
+  const struct {
+    const char* what;
+    void (*change)(Clip& cover);
+    const char* drawn;
+  } cases[] = {
+      {"in place", [](Clip&) {}, "pane"},
+      {"not covering", [](Clip& cover) { cover.setCoversStage(false); }, "floor pane"},
+      {"shifted", [](Clip& cover) { cover.setX(1); }, "floor pane"},
+      {"fading", [](Clip& cover) { cover.setAlpha(0.9); }, "floor pane"},
+      {"hidden", [](Clip& cover) { cover.hide(); }, "floor"},
+  };
+  for (const auto& [what, change, drawn] : cases) {
+    Scene s;
+    s.add(s.timeline({.picture = Picture{"floor", kStage, kStage, true}}), "floor");
+    const Symbol& pane = s.timeline({.picture = Picture{"pane", kStage, kStage, false}});
+    Clip& cover = s.add(s.group({placed(pane, "")}), "cover");
+    cover.setCoversStage(true);
+    change(cover);
+    for (const DrawItem& item : drawList(s.stage.root(), kStage)) {
+      s.note(std::get<const Picture*>(item.what)->file);
+    }
+    EXPECT_EQ(s.notes(), drawn) << what;
+  }
+}
+
 TEST(DrawList, NestedMasksNarrowEachOther) {
   Scene s;
   const Symbol& slot = s.picture({0, 0, 40, 40});

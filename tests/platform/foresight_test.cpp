@@ -163,6 +163,31 @@ TEST_F(Readying, APreparedMoveDecodesNothingAndTheBudgetKeepsTheNearest) {
   EXPECT_LE(sprites.peakBytes(), 3 * kPictureBytes);
 }
 
+TEST_F(Readying, OfPicturesAsNearTheOneForeseenFirstWinsTheRoom) {
+  const Symbol& room = picture(0xFF0000);
+  const Symbol& wayBack = picture(0x00FF00);
+  const Symbol& firstCloseUp = picture(0x0000FF);
+  const Symbol& secondCloseUp = picture(0x808080);
+  // Room for the room shown and two more.
+  Sprites sprites(NIGHTLATCH_BAKED_DIR, 3 * kPictureBytes, 1);
+  draw(sprites, room);
+  sprites.foresee({{&*room.picture, 0}, {&*firstCloseUp.picture, 2}, {&*secondCloseUp.picture, 2}});
+  sprites.finishPreparing();
+  EXPECT_EQ(sprites.decodedAhead(), 2u);
+
+  // The way back, foreseen first of the pictures a move away, takes the place of the last one,
+  // though all three are as near.
+  sprites.foresee({{&*room.picture, 0},
+                   {&*wayBack.picture, 2},
+                   {&*firstCloseUp.picture, 2},
+                   {&*secondCloseUp.picture, 2}});
+  sprites.finishPreparing();
+  EXPECT_EQ(sprites.decodedAhead(), 3u);
+  EXPECT_EQ(draw(sprites, wayBack), 0x00FF00u);
+  EXPECT_EQ(draw(sprites, firstCloseUp), 0x0000FFu);
+  EXPECT_EQ(sprites.decodedOnDemand(), 1u);
+}
+
 TEST_F(Readying, AFrameThatComesBeforeItsPictureWaitsForItOnlyOnce) {
   const Symbol& red = picture(0xFF0000);
   const Symbol& green = picture(0x00FF00);

@@ -150,6 +150,10 @@ class Clip : public Owner {
   void setVisible(bool visible) { visible_ = visible; }
   void show() { visible_ = true; }
   void hide() { visible_ = false; }
+  /// A clip that covers the stage hides all that lies beneath it whenever it is drawn in full,
+  /// upright and at its place, whatever its pictures let through.
+  bool coversStage() const { return coversStage_; }
+  void setCoversStage(bool covers) { coversStage_ = covers; }
 
   const std::optional<Glow>& glow() const { return glow_; }
   void setGlow(std::optional<Glow> glow) { glow_ = glow; }
@@ -268,6 +272,7 @@ class Clip : public Owner {
   Pose pose_;
   std::bitset<kProperties.size()> setByCode_;
   bool visible_ = true;
+  bool coversStage_ = false;
   std::optional<Glow> glow_;
   std::vector<Line> lines_;
   std::string text_;

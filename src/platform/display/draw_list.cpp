@@ -17,6 +17,7 @@ class Collector {
     if (const std::optional<Rect>& mask = clip.symbol().mask) {
       item.mask = item.toStage.apply(*mask).intersection(item.mask.value_or(viewport_));
     }
+    if (clip.coversStage() && coversViewport(item)) items_.clear();
     if (clip.glow() && !item.halo) {
       DrawItem halo = item;
       halo.halo = clip.glow();
@@ -50,6 +51,12 @@ class Collector {
   void add(decltype(DrawItem::what) what, DrawItem item) {
     item.what = std::move(what);
     items_.push_back(std::move(item));
+  }
+
+  bool coversViewport(const DrawItem& item) const {
+    const Matrix& m = item.toStage;
+    const bool inPlace = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0;
+    return inPlace && item.alpha >= 1 && !item.halo && !item.mask;
   }
 
   static constexpr double kRounding = 0.01;

@@ -103,7 +103,9 @@ std::vector<ForeseenPicture> Foresight::of(Stage& stage, const std::vector<DrawI
   const std::function<void(const Clip&)> addLive = [&](const Clip& clip) {
     const Symbol& symbol = clip.symbol();
     if (symbol.picture) gathering.add(*symbol.picture, kHidden);
-    for (const auto& child : clip.children()) addLive(*child);
+    // Topmost first, as of pictures as near that which covers the others is likelier seen.
+    const auto& children = clip.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) addLive(**child);
     if (&clip == foreseeing) return;
     const int first = std::max(1, clip.frame() - kNearFrames);
     const int last = std::min(symbol.frameCount, clip.frame() + kNearFrames);

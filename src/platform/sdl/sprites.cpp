@@ -98,18 +98,24 @@ void Sprites::prepare(const std::vector<DrawItem>& items) {
 }
 
 void Sprites::foresee(const std::vector<ForeseenPicture>& pictures) {
-  // What lies beyond twice the cache would never find room.
-  std::vector<ForeseenPicture> within;
-  std::unordered_map<std::string, int> distances;
+  std::vector<ForeseenPicture> nearestFirst = pictures;
+  std::ranges::stable_sort(nearestFirst, {}, &ForeseenPicture::distance);
+  // The cache is told each picture's place in the queue rather than its distance, so that of
+  // pictures as near the one foreseen first wins the room: the ways on, which code foresees
+  // first, before the close-ups of a room that holds more of them than the cache.
+  std::vector<ForeseenPicture> ranked;
+  std::unordered_map<std::string, int> ranks;
   std::size_t bytes = 0;
-  for (const ForeseenPicture& foreseen : pictures) {
+  for (const ForeseenPicture& foreseen : nearestFirst) {
+    // What lies beyond twice the cache would never find room.
     if (bytes > 2 * cache_.capacity()) break;
-    if (!distances.try_emplace(foreseen.picture->file.native(), foreseen.distance).second) continue;
-    within.push_back(foreseen);
+    const int rank = foreseen.distance == 0 ? 0 : static_cast<int>(ranked.size()) + 1;
+    if (!ranks.try_emplace(foreseen.picture->file.native(), rank).second) continue;
+    ranked.push_back({foreseen.picture, rank});
     bytes += prefetch_.bytesOf(*foreseen.picture);
   }
-  cache_.setDistances(std::move(distances));
-  prefetch_.want(within);
+  cache_.setDistances(std::move(ranks));
+  prefetch_.want(ranked);
 }
 
 Image Sprites::load(const Picture& picture) {

@@ -24,7 +24,8 @@ class Sprites {
   /// turn, unless they were readied ahead.
   void prepare(const std::vector<DrawItem>& items);
   /// Readies ahead what may be shown next, nearest first, on threads behind the app's own, and
-  /// keeps the nearest when the cache is full.
+  /// keeps the nearest when the cache is full. Of pictures as near, it keeps the one that comes
+  /// first.
   void foresee(const std::vector<ForeseenPicture>& pictures);
   /// Waits until all that was foreseen is ready, or has found no room.
   void finishPreparing() { prefetch_.finish(); }
