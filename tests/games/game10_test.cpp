@@ -804,6 +804,36 @@ TEST_F(Game10Test, TheCupboardShownAgainOpensWhateverWasLeftOpenBefore) {
   EXPECT_TRUE(canTap(cupboard + ".d2")) << "the others open still";
 }
 
+/// A drawer of the cupboard once emptied is shown pulled out, also when the cupboard is shown again.
+TEST_F(Game10Test, TheCupboardShowsItsEmptiedDrawersOpen) {
+  Json save = savedInTheDiningHall(
+      *this, {"candle1_taken", "candle2_taken", "candle1_hitted", "candle2_hitted", "fire_taken",
+              "fire1_hitted", "fire2_hitted", "fire3_hitted", "fire4_hitted", "fire5_hitted",
+              "fire6_hitted", "fire7_hitted", "fire8_hitted"});
+  save["array"] = {Item::Fire};
+  returnWith(save);
+  const std::string cupboard = "view.hub.m1.candelabra.cupboard.dor";
+  const auto emptied = [this, &cupboard] {
+    std::string shown;
+    for (int k = 1; k <= 6; ++k) {
+      if (clip(numbered(cupboard + ".m", k) + ".emptied").visible()) shown += std::to_string(k);
+    }
+    return shown;
+  };
+  play("at f3 spot 1 by view.hub.d1");
+  EXPECT_EQ(emptied(), "");
+  for (const int k : {4, 2}) {
+    tap(numbered(cupboard + ".d", k));
+    tap(numbered(cupboard + ".m", k) + ".pt1");
+    waitForInput();
+  }
+  EXPECT_EQ(emptied(), "24");
+  background();
+  returnWith(saved());
+  play("at f3 spot 1 by view.hub.d1");
+  EXPECT_EQ(emptied(), "24") << "restored";
+}
+
 /// The bells, the Z of stones and the star lock open to their answers once their clue has been
 /// seen, and take their pages out of the book.
 TEST_F(Game10Test, TheHallsLocksOpenToTheirAnswersAfterTheirClues) {
@@ -1039,6 +1069,26 @@ TEST_F(Game10Test, TheRacksDoorOpensToThePlatesAndTheLampInEitherOrder) {
     for (const char* flag : order) runner.play(walkthrough.steps[walkthrough.stepFor(flag)]);
     runner.play(walkthrough.steps[walkthrough.stepFor("plate6_taken")]);
     EXPECT_TRUE(holds(Item::SixthPlate));
+  }
+}
+
+/// Shown again, racked or opened, the rack holds the four plates set in it.
+TEST_F(Game10Play, TheRackShownAgainHoldsItsPlates) {
+  const Json racked = {{"plate1_taken", true},  {"plate2_taken", true},  {"yellow_taken", true},
+                       {"brain_taken", true},   {"plate1_hitted", true}, {"plate2_hitted", true},
+                       {"plate3_hitted", true}, {"plate4_hitted", true}, {"fire_taken", true},
+                       {"array", {Item::Fire}}};
+  Json opened = racked;
+  opened["fire10_hitted"] = opened["open6"] = opened["plate6_taken"] = true;
+  opened["array"] = {Item::Fire, Item::SixthPlate};
+  for (const auto& [save, door] : {std::pair{racked, 2}, std::pair{opened, 12}}) {
+    SCOPED_TRACE(door);
+    returnTo("f5", save);
+    ASSERT_EQ(clip("view.rackLamp.dor1").frame(), door);
+    for (const char* plate : {"s1", "s2", "s3", "s4"}) {
+      const Clip& shown = clip(std::string("view.rackLamp.dor1.") + plate);
+      EXPECT_EQ(shown.frame(), shown.frameCount()) << plate;
+    }
   }
 }
 
