@@ -575,6 +575,17 @@ TEST_F(Game10Play, TheButtonRowWaitsForAllFourButtonsInAnyOrder) {
   EXPECT_TRUE(isSo("view.dor.m3@3 but1_hitted but2_hitted but3_hitted but4_hitted !puzzlesolved9"));
 }
 
+/// The kitchen shows in its row above the oven each button set in its slot.
+TEST_F(Game10Play, TheKitchenShowsTheButtonsSetInTheRow) {
+  returnTo("f2", {{"but1_taken", true}, {"but3_taken", true}, {"but1_hitted", true},
+                  {"but3_hitted", true}});
+  std::string shown;
+  for (int k = 1; k <= 4; ++k) {
+    if (clip(numbered("view.dor.m3.b", k)).visible()) shown += std::to_string(k);
+  }
+  EXPECT_EQ(shown, "13");
+}
+
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   const auto glimpses = [this] {
     return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +
