@@ -577,8 +577,9 @@ TEST_F(Game10Play, TheButtonRowWaitsForAllFourButtonsInAnyOrder) {
 
 /// The kitchen shows in its row above the oven each button set in its slot.
 TEST_F(Game10Play, TheKitchenShowsTheButtonsSetInTheRow) {
-  returnTo("f2", {{"but1_taken", true}, {"but3_taken", true}, {"but1_hitted", true},
-                  {"but3_hitted", true}});
+  returnTo(
+      "f2",
+      {{"but1_taken", true}, {"but3_taken", true}, {"but1_hitted", true}, {"but3_hitted", true}});
   std::string shown;
   for (int k = 1; k <= 4; ++k) {
     if (clip(numbered("view.dor.m3.b", k)).visible()) shown += std::to_string(k);
@@ -815,7 +816,8 @@ TEST_F(Game10Test, TheCupboardShownAgainOpensWhateverWasLeftOpenBefore) {
   EXPECT_TRUE(canTap(cupboard + ".d2")) << "the others open still";
 }
 
-/// A drawer of the cupboard once emptied is shown pulled out, also when the cupboard is shown again.
+/// A drawer of the cupboard once emptied is shown pulled out, also when the cupboard is shown
+/// again.
 TEST_F(Game10Test, TheCupboardShowsItsEmptiedDrawersOpen) {
   Json save = savedInTheDiningHall(
       *this, {"candle1_taken", "candle2_taken", "candle1_hitted", "candle2_hitted", "fire_taken",
