@@ -575,6 +575,18 @@ TEST_F(Game10Play, TheButtonRowWaitsForAllFourButtonsInAnyOrder) {
   EXPECT_TRUE(isSo("view.dor.m3@3 but1_hitted but2_hitted but3_hitted but4_hitted !puzzlesolved9"));
 }
 
+/// The kitchen shows in its row above the oven each button set in its slot.
+TEST_F(Game10Play, TheKitchenShowsTheButtonsSetInTheRow) {
+  returnTo(
+      "f2",
+      {{"but1_taken", true}, {"but3_taken", true}, {"but1_hitted", true}, {"but3_hitted", true}});
+  std::string shown;
+  for (int k = 1; k <= 4; ++k) {
+    if (clip(numbered("view.dor.m3.b", k)).visible()) shown += std::to_string(k);
+  }
+  EXPECT_EQ(shown, "13");
+}
+
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   const auto glimpses = [this] {
     return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +
@@ -802,6 +814,37 @@ TEST_F(Game10Test, TheCupboardShownAgainOpensWhateverWasLeftOpenBefore) {
   EXPECT_TRUE(holds(Item::SecondPlate));
   EXPECT_FALSE(guard());
   EXPECT_TRUE(canTap(cupboard + ".d2")) << "the others open still";
+}
+
+/// A drawer of the cupboard once emptied is shown pulled out, also when the cupboard is shown
+/// again.
+TEST_F(Game10Test, TheCupboardShowsItsEmptiedDrawersOpen) {
+  Json save = savedInTheDiningHall(
+      *this, {"candle1_taken", "candle2_taken", "candle1_hitted", "candle2_hitted", "fire_taken",
+              "fire1_hitted", "fire2_hitted", "fire3_hitted", "fire4_hitted", "fire5_hitted",
+              "fire6_hitted", "fire7_hitted", "fire8_hitted"});
+  save["array"] = {Item::Fire};
+  returnWith(save);
+  const std::string cupboard = "view.hub.m1.candelabra.cupboard.dor";
+  const auto emptied = [this, &cupboard] {
+    std::string shown;
+    for (int k = 1; k <= 6; ++k) {
+      if (clip(numbered(cupboard + ".m", k) + ".emptied").visible()) shown += std::to_string(k);
+    }
+    return shown;
+  };
+  play("at f3 spot 1 by view.hub.d1");
+  EXPECT_EQ(emptied(), "");
+  for (const int k : {4, 2}) {
+    tap(numbered(cupboard + ".d", k));
+    tap(numbered(cupboard + ".m", k) + ".pt1");
+    waitForInput();
+  }
+  EXPECT_EQ(emptied(), "24");
+  background();
+  returnWith(saved());
+  play("at f3 spot 1 by view.hub.d1");
+  EXPECT_EQ(emptied(), "24") << "restored";
 }
 
 /// The bells, the Z of stones and the star lock open to their answers once their clue has been
@@ -1039,6 +1082,26 @@ TEST_F(Game10Test, TheRacksDoorOpensToThePlatesAndTheLampInEitherOrder) {
     for (const char* flag : order) runner.play(walkthrough.steps[walkthrough.stepFor(flag)]);
     runner.play(walkthrough.steps[walkthrough.stepFor("plate6_taken")]);
     EXPECT_TRUE(holds(Item::SixthPlate));
+  }
+}
+
+/// Shown again, racked or opened, the rack holds the four plates set in it.
+TEST_F(Game10Play, TheRackShownAgainHoldsItsPlates) {
+  const Json racked = {{"plate1_taken", true},  {"plate2_taken", true},  {"yellow_taken", true},
+                       {"brain_taken", true},   {"plate1_hitted", true}, {"plate2_hitted", true},
+                       {"plate3_hitted", true}, {"plate4_hitted", true}, {"fire_taken", true},
+                       {"array", {Item::Fire}}};
+  Json opened = racked;
+  opened["fire10_hitted"] = opened["open6"] = opened["plate6_taken"] = true;
+  opened["array"] = {Item::Fire, Item::SixthPlate};
+  for (const auto& [save, door] : {std::pair{racked, 2}, std::pair{opened, 12}}) {
+    SCOPED_TRACE(door);
+    returnTo("f5", save);
+    ASSERT_EQ(clip("view.rackLamp.dor1").frame(), door);
+    for (const char* plate : {"s1", "s2", "s3", "s4"}) {
+      const Clip& shown = clip(std::string("view.rackLamp.dor1.") + plate);
+      EXPECT_EQ(shown.frame(), shown.frameCount()) << plate;
+    }
   }
 }
 

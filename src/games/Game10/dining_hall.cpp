@@ -157,6 +157,9 @@ void DiningHall::furnishCupboard(Clip& candelabra) {
                      compartments.closingForGood(k)();
                      tookFromTheCandelabra_();
                    }});
+    // Once emptied, a drawer stays pulled out.
+    drawer.onFrame(1,
+                   [&drawer, &taken = compartment.taken] { drawer["emptied"].setVisible(taken); });
   }
   // The plate of the short drawer shows through its grille.
   Clip& grille = compartments.closeUp(4);

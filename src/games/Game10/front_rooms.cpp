@@ -79,25 +79,29 @@ void Game10::furnishF5(Clip& view) {
     script(rack, kDoorOpens);  // its unlocking frame, too
     performLocked(rack, kDoorOpens);
   };
-  furnish(rack, StateClip{{vars.open6, kDoorOpens.restAt}},
-          SocketSet{.area = "mc1",
-                    .sockets = {{Item::FirstPlate, vars.plate1_hitted, "s1"},
-                                {Item::SecondPlate, vars.plate2_hitted, "s2"},
-                                {Item::YellowPlate, vars.plate3_hitted, "s3"},
-                                {Item::BrainPlate, vars.plate4_hitted, "s4"}},
-                    .look = SocketLook::Plays,
-                    .complete = vars.platesRacked,
-                    .plays = jumpTo(2)},
-          // The last plate leaves input off for the door, which waits for the lamp.
-          OnFrame{2,
-                  [this, openDoor] {
-                    if (vars.fire10_hitted) {
-                      openDoor();
-                    } else {
-                      EnabledFunc();
-                    }
-                  }},
-          From{kDoorOpens.restAt}, PickUp{Item::SixthPlate, vars.plate6_taken, "pt1"});
+  const Sockets plates = {{Item::FirstPlate, vars.plate1_hitted, "s1"},
+                          {Item::SecondPlate, vars.plate2_hitted, "s2"},
+                          {Item::YellowPlate, vars.plate3_hitted, "s3"},
+                          {Item::BrainPlate, vars.plate4_hitted, "s4"}};
+  furnish(
+      rack, StateClip{{vars.open6, kDoorOpens.restAt}},
+      // Shown open, the rack holds its plates still.
+      OnFrame{kDoorOpens.restAt, [&rack, plates] { showSockets(rack, plates, SocketLook::Plays); }},
+      SocketSet{.area = "mc1",
+                .sockets = plates,
+                .look = SocketLook::Plays,
+                .complete = vars.platesRacked,
+                .plays = jumpTo(2)},
+      // The last plate leaves input off for the door, which waits for the lamp.
+      OnFrame{2,
+              [this, openDoor] {
+                if (vars.fire10_hitted) {
+                  openDoor();
+                } else {
+                  EnabledFunc();
+                }
+              }},
+      From{kDoorOpens.restAt}, PickUp{Item::SixthPlate, vars.plate6_taken, "pt1"});
   furnish(view["rackLamp.lamp"], ItemTarget{.area = "mc2",
                                             .takes = Item::Fire,
                                             .used = vars.fire10_hitted,

@@ -47,8 +47,17 @@ void Game10::furnishF2(Clip& view) {
   // Four buttons in their slots, in any order, then their pictures turned round into the page's
   // order. The row shows only once all four are in, whichever went in last.
   vars.buttonsIn = vars.but1_hitted && vars.but2_hitted && vars.but3_hitted && vars.but4_hitted;
-  furnish(hub.closeUp(ButtonRow),  //
-          StateClip{{vars.puzzlesolved9, 14}}, From{2},
+  Clip& buttonRow = hub.closeUp(ButtonRow);
+  furnish(buttonRow,  //
+          StateClip{{vars.puzzlesolved9, 14}},
+          // The room shows each button set in its slot.
+          OnFrame{1,
+                  [this, &buttonRow] {
+                    const bool* in[] = {&vars.but1_hitted, &vars.but2_hitted, &vars.but3_hitted,
+                                        &vars.but4_hitted};
+                    for (int k = 1; k <= 4; ++k) buttonRow[numbered("b", k)].setVisible(*in[k - 1]);
+                  }},
+          From{2},
           SocketSet{.area = "mc1",
                     .sockets = {{Item::Button1, vars.but1_hitted, "s1"},
                                 {Item::Button2, vars.but2_hitted, "s2"},
