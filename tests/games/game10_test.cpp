@@ -479,6 +479,26 @@ TEST_F(Game10CakeTest, IsBuiltInTheOrderOfItsOutlines) {
   EXPECT_TRUE(isSo("!has:greyicing view.dor.m1.cake@6"));
 }
 
+/// Whichever sponge goes in first lies on the vanilla cake, and the dark one ends over the light.
+TEST_F(Game10CakeTest, TheDarkSpongeEndsOnTheLightWhicheverGoesInFirst) {
+  for (const auto& [first, second] :
+       {std::pair{Item::Sponge, Item::SecondSponge}, std::pair{Item::SecondSponge, Item::Sponge}}) {
+    SCOPED_TRACE(first == Item::Sponge ? "light first" : "dark first");
+    Json save = allTheCakesPieces();
+    save["whitecake_hitted"] = save["cak1_hitted"] = save["cak2_hitted"] = false;
+    openTheCake(save);
+    place(Item::VanillaCake);
+    place(first);
+    const Clip& light = clip(std::string(kCake) + ".s1");
+    const Clip& dark = clip(std::string(kCake) + ".s2");
+    EXPECT_EQ(dark.y(), light.y());
+    use(second, std::string(kCake) + ".mc2");
+    EXPECT_LT(dark.y(), light.y());
+    waitForInput();
+    EXPECT_EQ(stage(), 3);
+  }
+}
+
 /// The candles take the fire three times, and it stays in the bar for its other uses.
 TEST_F(Game10CakeTest, ItsCandlesAreLitWithTheFire) {
   openTheCake(upToItsCandles());
