@@ -704,7 +704,8 @@ TEST_F(Game10Play, TheCauldronShowsWhatHasGoneIntoTheStew) {
   // Shown, and nothing in it faded away.
   const std::function<bool(const Clip&)> seen = [&seen](const Clip& piece) {
     return piece.visible() && piece.pose().alpha > 0.5 &&
-           std::ranges::all_of(piece.children(), [&seen](const auto& child) { return seen(*child); });
+           std::ranges::all_of(piece.children(),
+                               [&seen](const auto& child) { return seen(*child); });
   };
   const auto expectInTheStew = [&](const std::string& in, const std::string& out) {
     for (const std::string& name : words(in)) {

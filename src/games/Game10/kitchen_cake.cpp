@@ -43,15 +43,15 @@ void Game10::furnishCakeAndStick(CloseUpHub& hub, Clip& room) {
   vars.darkLayerIn = vars.choco2_hitted && vars.black2_hitted;
   // The room's picture of the stand shows the cake as far as it is built.
   furnish(closeUp, OnFrame{1, [this, &closeUp] {
-                     int stage = 1;
-                     for (const bool done : {vars.whitecake_hitted, vars.cakesIn, vars.darkLayerIn,
-                                             vars.whiteSkull_hitted, vars.grey3_hitted,
-                                             vars.fire12_hitted}) {
-                       if (!done) break;
-                       ++stage;
-                     }
-                     closeUp["copy"].gotoAndStop(stage);
-                   }});
+                             int stage = 1;
+                             for (const bool done :
+                                  {vars.whitecake_hitted, vars.cakesIn, vars.darkLayerIn,
+                                   vars.whiteSkull_hitted, vars.grey3_hitted, vars.fire12_hitted}) {
+                               if (!done) break;
+                               ++stage;
+                             }
+                             closeUp["copy"].gotoAndStop(stage);
+                           }});
   closeUp.onFrame(InPlaceCloseUps::kOpenFrame, [this, &closeUp, wakeTheHollow] {
     furnish(closeUp["cake"],  //
             Refuses{"mc1", {Item::VanillaCake}},
