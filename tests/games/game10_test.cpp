@@ -479,6 +479,26 @@ TEST_F(Game10CakeTest, IsBuiltInTheOrderOfItsOutlines) {
   EXPECT_TRUE(isSo("!has:greyicing view.dor.m1.cake@6"));
 }
 
+/// Whichever sponge goes in first lies on the vanilla cake, and the dark one ends over the light.
+TEST_F(Game10CakeTest, TheDarkSpongeEndsOnTheLightWhicheverGoesInFirst) {
+  for (const auto& [first, second] :
+       {std::pair{Item::Sponge, Item::SecondSponge}, std::pair{Item::SecondSponge, Item::Sponge}}) {
+    SCOPED_TRACE(first == Item::Sponge ? "light first" : "dark first");
+    Json save = allTheCakesPieces();
+    save["whitecake_hitted"] = save["cak1_hitted"] = save["cak2_hitted"] = false;
+    openTheCake(save);
+    place(Item::VanillaCake);
+    place(first);
+    const Clip& light = clip(std::string(kCake) + ".s1");
+    const Clip& dark = clip(std::string(kCake) + ".s2");
+    EXPECT_EQ(dark.y(), light.y());
+    use(second, std::string(kCake) + ".mc2");
+    EXPECT_LT(dark.y(), light.y());
+    waitForInput();
+    EXPECT_EQ(stage(), 3);
+  }
+}
+
 /// The candles take the fire three times, and it stays in the bar for its other uses.
 TEST_F(Game10CakeTest, ItsCandlesAreLitWithTheFire) {
   openTheCake(upToItsCandles());
@@ -491,6 +511,8 @@ TEST_F(Game10CakeTest, ItsCandlesAreLitWithTheFire) {
   EXPECT_THAT(lit, testing::ElementsAre("kept", "kept", "kept"));
   EXPECT_TRUE(isSo("fire14_hitted fire13_hitted fire12_hitted view.dor.m1.cake@7"));
   EXPECT_FALSE(clip(kCake).find("mc6")) << "nothing left to take";
+  play("at f2");
+  EXPECT_TRUE(isSo("view.dor.m1.copy@7")) << "the room shows it lit";
   play("at f2 spot 1 by view.dor.d1 fresh");
   EXPECT_EQ(stage(), 7);
 }
@@ -673,6 +695,50 @@ TEST_F(Game10Play, TheCauldronBoilsWithTheLastOfTheStewAndGivesTheStick) {
   tap(cauldron + ".pt2");
   EXPECT_TRUE(isSo("red4_hitted magicstick_taken has:magicstick clue2_clicked"));
   EXPECT_EQ(game().record().clueArr.front(), game10::Page::Buttons);
+}
+
+/// What goes into the stew floats in the cauldron's mouth, and is still there when the still room
+/// is entered again; what has not gone in shows nothing.
+TEST_F(Game10Play, TheCauldronShowsWhatHasGoneIntoTheStew) {
+  returnTo("f9", {{"ivory1_taken", true},
+                  {"ivory2_taken", true},
+                  {"ivory1_hitted", true},
+                  {"ivory2_hitted", true},
+                  {"bowl_taken", true},
+                  {"bowl_hitted", true},
+                  {"red1_taken", true},
+                  {"red2_taken", true},
+                  {"RedCount", 2},
+                  {"brains_taken", true},
+                  {"array", {Item::RedBerry, Item::Brains}}});
+  const std::string cauldron = "view.hub.cauldron";
+  const Rect mouth = clip(cauldron + ".mc3").stageBounds();
+  // Shown, and nothing in it faded away.
+  const std::function<bool(const Clip&)> seen = [&seen](const Clip& piece) {
+    return piece.visible() && piece.pose().alpha > 0.5 &&
+           std::ranges::all_of(piece.children(),
+                               [&seen](const auto& child) { return seen(*child); });
+  };
+  const auto expectInTheStew = [&](const std::string& in, const std::string& out) {
+    for (const std::string& name : words(in)) {
+      const Clip& piece = clip(cauldron + "." + name);
+      const Rect shown = piece.stageBounds();
+      EXPECT_TRUE(seen(piece) && !shown.empty() && mouth.contains(shown.centre())) << name;
+    }
+    for (const std::string& name : words(out)) {
+      EXPECT_TRUE(clip(cauldron + "." + name).stageBounds().empty()) << name;
+    }
+  };
+  expectInTheStew("", "r1 r2 r3 r4 v1 v2 v3");
+  use(Item::Brains, cauldron + ".mc3");
+  waitForInput();
+  use(Item::RedBerry, cauldron + ".mc3");
+  waitForInput();
+  expectInTheStew("v1 r1", "r2 r3 r4 v2 v3");
+  background();
+  returnWith(saved());
+  SCOPED_TRACE("entered again");
+  expectInTheStew("v1 r1", "r2 r3 r4 v2 v3");
 }
 
 /// The seed bowl keeps what has gone into it when it is put away half full, and gives its page

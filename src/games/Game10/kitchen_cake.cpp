@@ -13,6 +13,15 @@ constexpr int kCakeSpot = 1;
 constexpr int kStickSpot = 5;
 constexpr Plays kStickWorks = playsFreely(2, 60);
 constexpr int kStickDone = 59;
+/// The height of a sponge on the cake, in the stand's units.
+constexpr double kSpongeHeight = 36;
+
+/// Whichever sponge goes in first lies on the vanilla cake; with the second, the dark one stands
+/// on the light one. Until then both have the same place.
+void layTheDarkSpongeOnTop(Clip& cake) {
+  Clip& dark = cake["s2"];
+  dark.setY(dark.y() - kSpongeHeight);
+}
 
 }  // namespace
 
@@ -32,6 +41,17 @@ void Game10::furnishCakeAndStick(CloseUpHub& hub, Clip& room) {
 
   vars.cakesIn = vars.cak1_hitted && vars.cak2_hitted;
   vars.darkLayerIn = vars.choco2_hitted && vars.black2_hitted;
+  // The room's picture of the stand shows the cake as far as it is built.
+  furnish(closeUp, OnFrame{1, [this, &closeUp] {
+                             int stage = 1;
+                             for (const bool done :
+                                  {vars.whitecake_hitted, vars.cakesIn, vars.darkLayerIn,
+                                   vars.whiteSkull_hitted, vars.grey3_hitted, vars.fire12_hitted}) {
+                               if (!done) break;
+                               ++stage;
+                             }
+                             closeUp["copy"].gotoAndStop(stage);
+                           }});
   closeUp.onFrame(InPlaceCloseUps::kOpenFrame, [this, &closeUp, wakeTheHollow] {
     furnish(closeUp["cake"],  //
             Refuses{"mc1", {Item::VanillaCake}},
@@ -42,7 +62,8 @@ void Game10::furnishCakeAndStick(CloseUpHub& hub, Clip& room) {
                                   {Item::SecondSponge, vars.cak2_hitted, "s2"}},
                       .look = SocketLook::Plays,
                       .complete = vars.cakesIn,
-                      .plays = jumpTo(3)},
+                      .plays = jumpTo(3),
+                      .then = [&closeUp] { layTheDarkSpongeOnTop(closeUp["cake"]); }},
             Refuses{"mc3", {Item::Chocolate, Item::BlackIcing}},
             SocketSet{.area = "mc3",
                       .sockets = {{Item::Chocolate, vars.choco1_hitted, "s5"},
