@@ -224,6 +224,25 @@ TEST_F(Game7Test, ATotemButtonLeftLitIsDarkOnTheNextShowing) {
   EXPECT_TRUE(flag("countclick"));
 }
 
+// Each of the twin wheels' six markers lights up while its place holds the piece that it wants.
+TEST_F(Game7Test, TheWheelsLightEachMarkerWhosePlaceHoldsItsPiece) {
+  playUpTo("puzzle1");
+  play("at f44 fresh");
+  const auto lit = [this] {
+    int count = 0;
+    for (int marker = 1; marker <= 6; ++marker) {
+      count += clip(numbered("view.puzzle.cf", marker)).frame() == 2 ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(lit(), 0) << "no piece starts in its place";
+  // The walkthrough's moves but the last, which carries the last piece home.
+  play("in view.puzzle \n tap rot1.hit14 rot1.hit20 swap r1 swap r2 r2 swap r1 r2");
+  settle();
+  EXPECT_EQ(lit(), 5);
+  EXPECT_FALSE(flag("puzzle1"));
+}
+
 // The hut's own pictures of its close-ups.
 
 TEST_F(Game7Test, TheHutShowsWhatWasOpenedAndTakenInItsCloseUps) {
