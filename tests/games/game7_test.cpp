@@ -93,6 +93,33 @@ TEST_F(Game7Test, TheBarStartsOnItsFirstPage) {
   EXPECT_EQ(content.y(), 20);
 }
 
+// What the player did at the landing stays in sight: the parrot has the mango, the rope is round
+// the post, and the drum shows only once the canvas is off it. Each is seen as it happens, and
+// again in a landing rebuilt from the save.
+TEST_F(Game7Test, TheLandingShowsTheMangoGivenTheRopeTiedAndTheCanvasLifted) {
+  playUpTo("apple_hit");
+  play("at main");
+  EXPECT_FALSE(clip("view.wood.tied").visible()) << "no rope round the post yet";
+  EXPECT_FALSE(clip("view.drum").visible()) << "the drum waits under the canvas";
+  struct Case {
+    const char* flag;   // a step of the walkthrough
+    const char* shown;  // what shows from then on
+  };
+  const std::vector<Case> cases{{"apple_hit", "view.bird1.b1.mango"},
+                                {"thread_hit", "view.wood.tied"},
+                                {"click3", "view.drum"}};
+  for (const Case& c : cases) {
+    playThrough(c.flag);
+    settle();
+    EXPECT_TRUE(clip(c.shown).visible()) << c.flag;
+    background();
+    ASSERT_EQ(returnWith(saved()), playtest::Entry::Continued) << c.flag;
+    play("at main");
+    EXPECT_TRUE(clip(c.shown).visible()) << c.flag << ", come back to";
+  }
+  EXPECT_EQ(clip("view.boat.boat1").frame(), 16) << "the canvas rests lifted";
+}
+
 // The shape board.
 
 TEST_F(Game7Test, AGameSavedWithTheShapeBoardOpenGivesTheBoardAndTheDialsStillOpen) {
@@ -195,6 +222,25 @@ TEST_F(Game7Test, ATotemButtonLeftLitIsDarkOnTheNextShowing) {
   play("in view.lock \n tap d2*2 d4*4 d3*3 d1");
   settle();
   EXPECT_TRUE(flag("countclick"));
+}
+
+// Each of the twin wheels' six markers lights up while its place holds the piece that it wants.
+TEST_F(Game7Test, TheWheelsLightEachMarkerWhosePlaceHoldsItsPiece) {
+  playUpTo("puzzle1");
+  play("at f44 fresh");
+  const auto lit = [this] {
+    int count = 0;
+    for (int marker = 1; marker <= 6; ++marker) {
+      count += clip(numbered("view.puzzle.cf", marker)).frame() == 2 ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(lit(), 0) << "no piece starts in its place";
+  // The walkthrough's moves but the last, which carries the last piece home.
+  play("in view.puzzle \n tap rot1.hit14 rot1.hit20 swap r1 swap r2 r2 swap r1 r2");
+  settle();
+  EXPECT_EQ(lit(), 5);
+  EXPECT_FALSE(flag("puzzle1"));
 }
 
 // The hut's own pictures of its close-ups.

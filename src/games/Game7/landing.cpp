@@ -160,9 +160,11 @@ void Game7::furnishBoat(Clip& view) {
       holder.gotoAndStop(2);
       readyBoat(holder["boat2"]);
     });
+    // The drum stands under the canvas until it is lifted.
     const auto armDrum = [this, &view, &boat1] {
       if (vars.drum_taken) return;
       Clip& drum = view["drum"];
+      drum.show();
       drum.arm(Gesture::Click, [this, &drum, &boat1] {
         vars.drum_taken = true;
         drum.disarm();
@@ -185,12 +187,14 @@ void Game7::furnishBoat(Clip& view) {
       }
     }
   }
-  view["drum"].setVisible(!vars.drum_taken);
+  view["drum"].setVisible(!vars.drum_taken && vars.click3);
+  furnish(view["wood"], ShownOnce{"tied", vars.thread_hit});
   if (!vars.thread_hit) {
     view["wood"].arm(Gesture::Click, [this, &view] {
       if (!bar().selected(Item::Thread)) return;
       vars.thread_hit = true;
       view["wood"].disarm();
+      view["wood.tied"].show();
       spend(Item::Thread);
       // A boat already cast off has no cover left to tie.
       if (view["boat"].frame() != 1) return;

@@ -74,6 +74,7 @@ class Wheels {
       finish();
     });
     showAngles();
+    showGoals();
   }
 
  private:
@@ -203,18 +204,29 @@ class Wheels {
     }
   }
 
+  bool holds(const Marker& marker) const {
+    for (int cell = 1; cell <= kCells; ++cell) {
+      if (wheelOf(cell) == marker.wheel && ringOf(cell) == marker.ring &&
+          screenAngle(cell) == marker.angle) {
+        return occupant_.at(cell) == marker.piece;
+      }
+    }
+    return false;
+  }
+
+  /// A marker lights up while its place holds the piece that it wants.
+  void showGoals() {
+    for (std::size_t i = 0; i < kGoal.size(); ++i) {
+      puzzle_[numbered("cf", static_cast<int>(i) + 1)].gotoAndStop(holds(kGoal.at(i)) ? 2 : 1);
+    }
+  }
+
   void check() {
     showAngles();
-    const bool done = std::ranges::all_of(kGoal, [this](const Marker& marker) {
-      for (int cell = 1; cell <= kCells; ++cell) {
-        if (wheelOf(cell) == marker.wheel && ringOf(cell) == marker.ring &&
-            screenAngle(cell) == marker.angle) {
-          return occupant_.at(cell) == marker.piece;
-        }
-      }
-      return false;
-    });
-    if (done) finish();
+    showGoals();
+    if (std::ranges::all_of(kGoal, [this](const Marker& marker) { return holds(marker); })) {
+      finish();
+    }
   }
 
   void finish() {

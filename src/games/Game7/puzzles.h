@@ -7,7 +7,8 @@ namespace nightlatch::game7 {
 /// Two wheels `rot1` and `rot2` of twelve cells `hit1`.. `hit24` in four arms of three, with
 /// pieces `m1`.. `m24` on them. A tap slides a piece along its arm, `r1` and `r2` turn a wheel a
 /// quarter, and `swap` carries a piece between the middle cells that face it. Six pieces must lie
-/// under the markers `cf1`.. `cf6`. `SkipBtn` gives up.
+/// under the markers `cf1`.. `cf6`, each of which shows its frame 2 while its place holds its
+/// piece. `SkipBtn` gives up.
 struct TwinWheelPuzzle {
   bool& solved;
   Action then;
