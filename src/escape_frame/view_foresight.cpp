@@ -44,6 +44,10 @@ void foreseeAround(GameBase& game, const View& view) {
     }
     ring = std::move(next);
   }
+  // A press on the slot of an item held opens its window.
+  for (const std::string& label : game.itemWindows().openable()) {
+    if (found.insert(label).second) frames.push_back({&game.symbol(), game.frameNumber(label), 1});
+  }
   frames.push_back(
       {&game.symbol(), game.frameNumber(GameContract::kFinalPage), kFinalPageDistance});
   game.stage().foresee(game, std::move(frames));

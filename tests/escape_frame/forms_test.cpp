@@ -477,6 +477,9 @@ TEST_F(FormsTest, AnItemCloseUpStaysOverTheCloseUpOfTheViewWhenBothReopen) {
 TEST_F(FormsTest, AnItemWindowIsAFrameOfItsOwnThatLeadsBackWhereItWasOpened) {
   session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3, 2]})";
   killAndReturn();
+  EXPECT_TRUE(std::ranges::any_of(game().stage().foreseen(), [this](const Stage::Foreseen& frame) {
+    return frame.frame == game().frameNumber("f6") && frame.distance == 1;
+  })) << "the window of an item held is a tap away";
   tap(bringIntoView(kWindowPebble));
   EXPECT_EQ(game().label(), "f6");
   EXPECT_EQ(number("lastFrame"), 4) << "a resumed game never opens on a window";

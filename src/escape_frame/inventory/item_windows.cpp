@@ -38,6 +38,17 @@ bool ItemWindows::openFor(int item) {
   return false;
 }
 
+std::vector<std::string> ItemWindows::openable() const {
+  std::vector<std::string> labels;
+  for (const ItemWindow& window : windows_) {
+    if (anySet(window.unless) || std::ranges::count(labels, window.label) > 0) continue;
+    if (std::ranges::any_of(window.items, [this](int item) { return game_.bar().holds(item); })) {
+      labels.push_back(window.label);
+    }
+  }
+  return labels;
+}
+
 const ItemWindow& ItemWindows::shownOn(std::string_view label) const {
   if (opening_ != nullptr && opening_->label == label) return *opening_;
   return *std::ranges::find(windows_, label, &ItemWindow::label);
