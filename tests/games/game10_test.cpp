@@ -612,12 +612,11 @@ TEST_F(Game10Play, TheKitchenShowsTheButtonsSetInTheRow) {
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   const auto glimpses = [this] {
     return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +
-           (clip("view.dor.nurseryWant").visible() ? ", wants the baby" : "") +
-           (clip("view.dor.sewingRed").visible() ? ", berries" : "");
+           (clip("view.dor.nurseryWant").visible() ? ", wants the baby" : "");
   };
   const std::pair<Json, std::string> rooms[] = {
-      {Json::object(), "cradle 1, wants the baby, berries"},
-      {{{"baby_taken", true}, {"baby_hitted", true}}, "cradle 2, berries"},
+      {Json::object(), "cradle 1, wants the baby"},
+      {{{"baby_taken", true}, {"baby_hitted", true}}, "cradle 2"},
       {{{"baby_taken", true},
         {"baby_hitted", true},
         {"hand1_taken", true},

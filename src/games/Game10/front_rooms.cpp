@@ -40,8 +40,8 @@ void Game10::furnishMain(Clip& view) {
           ItemTarget{"mc1", Item::WhiteRose, vars.white_hitted, {2, 19, 20}},
           PickUp{Item::RedRibbon, vars.red_taken, "pt1"});
 
-  // Through its doors the hall shows the cradle of the nursery, with the baby once it lies there
-  // and the pale hand until it is taken, and the red berries on the sewing room's floor.
+  // Through its door the hall shows the cradle of the nursery, with the baby once it lies there
+  // and the pale hand until it is taken.
   constexpr int kEmptyCradle = 1;
   constexpr int kBabyAndHand = 2;
   constexpr int kBabyAlone = 3;
@@ -49,7 +49,6 @@ void Game10::furnishMain(Clip& view) {
   room["nurseryCradle"].gotoAndStop(!vars.baby_hitted  ? kEmptyCradle
                                     : vars.hand1_taken ? kBabyAlone
                                                        : kBabyAndHand);
-  room["sewingRed"].setVisible(!vars.red1_taken);
   room["portrait"].setInputEnabled(false);
 }
 
