@@ -206,6 +206,7 @@ void GameBase::BgonFun() {
 // Items.
 
 void GameBase::subtakeInv(int item) {
+  if (design_.pickUpSaves) saveAfterEvent();
   if (!bar_.add(item)) {
     flyInFurtherPiece(item);
     return;
@@ -227,7 +228,6 @@ void GameBase::beginFlight(int item) {
 
 void GameBase::flyIn(Clip& slot) {
   const PickUpFlight& flight = design_.flight;
-  if (design_.pickUpSaves) saveAfterEvent();
   if (flight.seating) setAlong(slot, flight.seating->axis, flight.seating->entry);
   if (flight.barMove && !flight.barMove->afterZoom) {
     const PickUpFlight::BarMove& move = *flight.barMove;

@@ -33,6 +33,15 @@ TEST_F(SavesTest, APickUpSavesBarAndFlagsTogether) {
   EXPECT_FALSE(canTap("view.hub.stone"));
 }
 
+TEST_F(SavesTest, AFurtherPieceOfAnItemHeldSavesToo) {
+  playUpTo("eye4_taken");
+  ASSERT_EQ(saved()["EyeCount"], 1);
+  tap("view.hub.eye");
+  ASSERT_EQ(killAndReturn(), Entry::Continued);
+  EXPECT_TRUE(isSo("eye4_taken"));
+  EXPECT_EQ(saved()["EyeCount"], 2);
+}
+
 TEST_F(SavesTest, ASaveThatFailsIsShownUntilOneLastsAgain) {
   play("at main");
   Clip& notice = session().launcher()["saveNotice"];
