@@ -217,7 +217,6 @@ void Game10::furnishF11(Clip& view) {
                                    }}},
           ClosesItself{13}, PickUp{Item::Bow, vars.bow_taken, "pt1"});
 
-  // The empty mount shows a word; the wheel set in it turns.
   // The empty mount shows a word; the wheel set in it turns, and the two wheels open the door.
   Clip& mount = hub.closeUp(WheelMount);
   Clip& door = room["dor1"];
