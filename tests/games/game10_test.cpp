@@ -609,6 +609,21 @@ TEST_F(Game10Play, TheKitchenShowsTheButtonsSetInTheRow) {
   EXPECT_EQ(shown, "13");
 }
 
+/// The pumpkin in the bar shows a face only once one is carved, not as soon as its lid is cut.
+TEST_F(Game10Play, ThePumpkinInTheBarShowsItsFaceOnceCarved) {
+  const auto showsAFace = [this](bool lidCut, bool carved) {
+    returnTo("main", {{"pumpkin1_taken", true},
+                      {"knife_taken", true},
+                      {"knife2_hitted", lidCut},
+                      {"knife3_hitted", carved},
+                      {"array", {Item::Pumpkin, Item::Knife}}});
+    return game().bar().slot(Item::Pumpkin)["f1"].visible();
+  };
+  EXPECT_FALSE(showsAFace(false, false));
+  EXPECT_FALSE(showsAFace(true, false)) << "only the lid is cut";
+  EXPECT_TRUE(showsAFace(true, true));
+}
+
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   const auto glimpses = [this] {
     return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +

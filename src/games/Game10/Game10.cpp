@@ -194,7 +194,7 @@ void Game10::addItemCloseUps() {
       {.item = Item::Pumpkin,
        .frame = PanelFrame::Pumpkin,
        .furnish = pumpkin,
-       .shows = {vars.knife2_hitted},
+       .shows = {vars.knife3_hitted},  // its face, once carved
        .leavesTheBarUntil = &vars.red3_taken},
       {.item = Item::SmallPumpkin,
        .frame = PanelFrame::SmallPumpkin,
