@@ -58,7 +58,7 @@ void Game8::furnishFrontRoom(Clip& view) {
   furnish(view["dor14Copy"],
           DisplayCopy{
               .states = {{vars.hand_hitted, 142}, {vars.open13, "a3"}, {vars.hacksaw_hitted, "a2"}},
-              .rewards = {{"pt1", vars.magic_taken}, {"pt2", vars.magic_taken}}});
+              .rewards = {{"pt1", vars.magic_taken}}});
   furnish(view["dor15Copy"], DisplayCopy{.states = {{vars.hammer_hitted, 18}}});
   furnish(view["dor16Copy"], DisplayCopy{.states = {{vars.paper_hitted, 35}}});
   view["gpotDecor"].setVisible(!vars.gpot_taken);
