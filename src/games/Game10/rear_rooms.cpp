@@ -231,10 +231,12 @@ void Game10::furnishF11(Clip& view) {
                       .opened = [&hub, &mount, &door, kDoorOpens] {
                         hub.endFun1();
                         mount.gotoAndStop(1);
+                        mount.hide();  // its wheels swing away with the door
                         script(door, kDoorOpens);
                         perform(door, kDoorOpens);
                       }});
 
+  mount.setVisible(!vars.puzzlesolved11);
   furnish(room["knife"], PickUp{Item::Knife, vars.knife_taken, "pt1"});
 }
 
