@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Field;
+using testing::Pair;
 
 constexpr int kGem = 1;
 /// The rest are pebbles, which only fill the bar.
@@ -349,7 +350,18 @@ TEST_F(FormsTest, ACloseUpThatHoldsSeveralThingsClosesForGoodWithTheLastOfThem) 
 }
 
 TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {
+  const std::vector<Stage::Foreseen> ofTheView = game().stage().foreseen();
   tap("book.cc");
+  std::vector<std::pair<int, int>> foreseenPages;
+  for (const Stage::Foreseen& frame : game().stage().foreseen()) {
+    if (frame.timeline == &clip("book.pp").symbol()) {
+      foreseenPages.emplace_back(frame.frame, frame.distance);
+    }
+  }
+  EXPECT_THAT(foreseenPages, ElementsAre(Pair(kNewest, 1), Pair(kMiddle, 1)))
+      << "what either button shows is readied";
+  EXPECT_EQ(game().stage().foreseen().size(), ofTheView.size() + 2) << "beside the view's";
+
   std::vector<int> pages;
   for (const char* button : {"w2", "w2", "w2", "w1", "w1", "w1", "w2"})
     pages.push_back(turn(button));

@@ -59,6 +59,17 @@ class Book {
       book_["pp"].onFrame(page.number, [this, &page] { showCard(page); });
     }
     butFun();
+    foreseeTheNextPages();
+  }
+
+  /// Either pager button shows a page at once: ready the two newest while the player looks.
+  void foreseeTheNextPages() {
+    const Symbol& holder = book_["pp"].symbol();
+    std::vector<Stage::Foreseen> pages;
+    for (int index = 0; index < std::min(pageCount(), 2); ++index) {
+      pages.push_back({&holder, record_.clueArr[index], 1});
+    }
+    game_.stage().foreseeToo(std::move(pages));
   }
 
   /// The buttons of the empty spread.

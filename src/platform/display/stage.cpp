@@ -40,6 +40,14 @@ void Stage::foresee(const Clip& from, std::vector<Foreseen> frames) {
   ++foresights_;
 }
 
+void Stage::foreseeToo(std::vector<Foreseen> frames) {
+  const Clip* from = foreseeing();
+  if (from == nullptr) return;
+  std::vector<Foreseen> all = foreseen_;
+  all.insert(all.end(), frames.begin(), frames.end());
+  foresee(*from, std::move(all));
+}
+
 const Clip* Stage::foreseeing() const {
   if (foreseeingLife_.expired() || foreseeing_->frame() != foreseeingFrame_) return nullptr;
   return foreseeing_;
