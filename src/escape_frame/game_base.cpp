@@ -90,6 +90,7 @@ void GameBase::showView(const View& view) {
   Clip& contents = (*this)["view"];
   navigation_.showControls();
   navigation_.armHotspots();
+  endInView_.clear();
   if (view.furnish) view.furnish(contents);
   refreshForm(contents);
   if (first) onFirstView();
@@ -102,6 +103,11 @@ void GameBase::coomonfunscalls() {
   bar_.open();
   itemCloseUps_.arm();
   wireForm();
+}
+
+void GameBase::expectTheEnd(const Clip& clip, int from, int to) {
+  endInView_.clear();  // a view has one exit, however often it is furnished
+  for (int frame = from; frame <= to; ++frame) endInView_.push_back({&clip.symbol(), frame, 1});
 }
 
 void GameBase::finish() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "escape_frame/game_design.h"
 #include "escape_frame/game_record.h"
@@ -63,6 +64,11 @@ class GameBase : public GameContract {
   }
   /// The exit is open: ends play, and shows the final page.
   void finish();
+  /// The view shown holds the exit: `clip` plays frames `from` to `to` on the way to the final
+  /// page, which may therefore be a move away.
+  void expectTheEnd(const Clip& clip, int from, int to);
+  /// Those frames, if the view shown holds the exit.
+  const std::vector<Stage::Foreseen>& endInView() const { return endInView_; }
 
  protected:
   GameBase(GameHost host, GameDesign design, std::unique_ptr<GameRecord> record);
@@ -139,6 +145,7 @@ class GameBase : public GameContract {
   ItemCloseUps itemCloseUps_{*this};
   ItemWindows itemWindows_{*this};
   ViewNavigation navigation_{*this};
+  std::vector<Stage::Foreseen> endInView_;
 };
 
 }  // namespace nightlatch

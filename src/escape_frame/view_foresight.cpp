@@ -48,8 +48,15 @@ void foreseeAround(GameBase& game, const View& view) {
   for (const std::string& label : game.itemWindows().openable()) {
     if (found.insert(label).second) frames.push_back({&game.symbol(), game.frameNumber(label), 1});
   }
-  frames.push_back(
-      {&game.symbol(), game.frameNumber(GameContract::kFinalPage), kFinalPageDistance});
+  // Where the view holds the exit, the way to the final page is readied before anything else.
+  const Stage::Foreseen finalPage{&game.symbol(), game.frameNumber(GameContract::kFinalPage),
+                                  kFinalPageDistance};
+  if (game.endInView().empty()) {
+    frames.push_back(finalPage);
+  } else {
+    frames.insert(frames.begin(), finalPage);
+    frames.insert(frames.begin(), game.endInView().begin(), game.endInView().end());
+  }
   game.stage().foresee(game, std::move(frames));
 }
 

@@ -155,5 +155,28 @@ TEST_F(Game5Test, AGameSavedAsTheLastDiamondWentInStillEnds) {
   waitUntil([this] { return onFinalPage(); }, "the final page");
 }
 
+TEST_F(Game5Test, TheCagesLockReadiesItsOpeningAndTheFinalPageBeforeAnythingElse) {
+  // The frames foreseen, up to the first of the game's own, which is the final page or a way on.
+  const auto ahead = [this] {
+    std::vector<int> lockFrames;
+    for (const Stage::Foreseen& frame : game().stage().foreseen()) {
+      if (frame.timeline == &game().symbol()) return std::pair(lockFrames, frame.frame);
+      lockFrames.push_back(frame.frame);
+    }
+    return std::pair(lockFrames, 0);
+  };
+  playUpTo("end");
+  const int finalPage = game().frameNumber(GameContract::kFinalPage);
+  ASSERT_EQ(game().label(), "f20");
+  const auto [opening, then] = ahead();
+  EXPECT_GT(opening.size(), 16u) << "the whole of the cage's opening, not just its next frames";
+  EXPECT_EQ(then, finalPage);
+
+  tap("Down_btn");
+  waitForInput();
+  EXPECT_EQ(ahead().second, game().frameNumber("main")) << "the room's way on, and no exit";
+  EXPECT_EQ(game().stage().foreseen().back().frame, finalPage);
+}
+
 }  // namespace
 }  // namespace nightlatch

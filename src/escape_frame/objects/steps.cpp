@@ -56,6 +56,7 @@ void OpensHotspots::install(ViewObject& object) const {
 
 void GameEnd::install(ViewObject& object) const {
   GameBase& game = object.game();
+  game.expectTheEnd(object.clip(), object.lastPlays().from, object.lastPlays().restAt);
   object.clip().onFrame(object.lastPlays().from, [&game] { game.navigation().hideControls(); });
   object.whenResting([&game] { game.finish(); });
 }
