@@ -25,7 +25,8 @@ struct Gate {
   Flags openedBy;
   Flags closedBy;
 
-  bool open() const { return allSet(openedBy) && (closedBy.empty() || !allSet(closedBy)); }
+  bool open() const { return allSet(openedBy) && !closedForGood(); }
+  bool closedForGood() const { return !closedBy.empty() && allSet(closedBy); }
 };
 
 /// The progress of a game. Each field is declared once, under the key that saves it; resetting,

@@ -162,6 +162,8 @@ void ViewNavigation::armHotspots() {
       Clip& hotspot = game_["view"][way.name];
       hotspot.disarm();
       hotspot.setInputEnabled(opening);  // a spent hotspot covers nothing
+      // Art that draws a hotspot twice shows its second look once the way has nothing left.
+      if (hotspot.symbol().frameCount >= 2) hotspot.gotoAndStop(way.gate.closedForGood() ? 2 : 1);
       if (!opening) continue;
       hotspot.arm(Gesture::Click, [this, &way] { moveTo(way.to, game_.design().hotspotDelay); });
     }

@@ -129,7 +129,17 @@ TEST_F(Game10Test, AHallDoorTakesNoTapOnceItsRoomIsEmpty) {
   save["array"] = {Item::RedBerry};
   returnWith(save);
   EXPECT_FALSE(canTap("view.dor.mv1")) << "the sewing room has given all it has";
+  EXPECT_EQ(clip("view.dor.mv1").frame(), 2) << "and its door is shown shut";
   EXPECT_TRUE(canTap("view.dor.mv3"));
+  EXPECT_EQ(clip("view.dor.mv3").frame(), 1);
+  EXPECT_TRUE(clip("view.dor.nurseryCradle").visible());
+
+  background();
+  save = saved();
+  save["hand1_taken"] = save["wheel_taken"] = true;
+  returnWith(save);
+  EXPECT_EQ(clip("view.dor.mv3").frame(), 2);
+  EXPECT_FALSE(clip("view.dor.nurseryCradle").visible()) << "nothing shows through a shut door";
 }
 
 TEST_F(Game10Test, TheLampsWantTheirPagesPatternsInTurnAfterItIsRead) {

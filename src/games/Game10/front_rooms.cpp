@@ -41,7 +41,7 @@ void Game10::furnishMain(Clip& view) {
           PickUp{Item::RedRibbon, vars.red_taken, "pt1"});
 
   // Through its door the hall shows the cradle of the nursery, with the baby once it lies there
-  // and the pale hand until it is taken.
+  // and the pale hand until it is taken, until the door is shut on a room with nothing left.
   constexpr int kEmptyCradle = 1;
   constexpr int kBabyAndHand = 2;
   constexpr int kBabyAlone = 3;
@@ -49,6 +49,7 @@ void Game10::furnishMain(Clip& view) {
   room["nurseryCradle"].gotoAndStop(!vars.baby_hitted  ? kEmptyCradle
                                     : vars.hand1_taken ? kBabyAlone
                                                        : kBabyAndHand);
+  room["nurseryCradle"].setVisible(room["mv3"].frame() == 1);
   room["portrait"].setInputEnabled(false);
 }
 
