@@ -372,6 +372,16 @@ TEST_F(Game10Play, TheMirrorsEyeOutlastsTheStick) {
   EXPECT_THAT(vars().MArr2, testing::Not(testing::Contains(2)));
 }
 
+/// The eye glows in the mirror from the first look, and is taken then, before the stick.
+TEST_F(Game10Play, TheMirrorsEyeIsTakenBeforeTheStickHasWorked) {
+  play("at f1 spot 2");
+  ASSERT_EQ(clip("view.hub.m2").frame(), 2);
+  tap("view.hub.m2.eye");
+  EXPECT_TRUE(flag("eye2_taken"));
+  waitForInput();
+  EXPECT_TRUE(canTap("view.hub.m2.mc1")) << "the stick's place waits";
+}
+
 struct OpenCloseUp {
   const char* view;
   int spot;
