@@ -361,6 +361,8 @@ TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {
   EXPECT_THAT(foreseenPages, ElementsAre(Pair(kNewest, 1), Pair(kMiddle, 1)))
       << "what either button shows is readied";
   EXPECT_EQ(game().stage().foreseen().size(), ofTheView.size() + 2) << "beside the view's";
+  EXPECT_EQ(game().stage().foreseen().front().timeline, &clip("book.pp").symbol())
+      << "and before them, as the book covers the view";
 
   std::vector<int> pages;
   for (const char* button : {"w2", "w2", "w2", "w1", "w1", "w1", "w2"})

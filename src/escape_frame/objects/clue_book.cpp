@@ -62,7 +62,7 @@ class Book {
     foreseeTheNextPages();
   }
 
-  /// Either pager button shows a page at once: ready the two newest while the player looks.
+  /// Either pager button shows a page at once: the two newest are readied first.
   void foreseeTheNextPages() {
     const Symbol& holder = book_["pp"].symbol();
     std::vector<Stage::Foreseen> pages;

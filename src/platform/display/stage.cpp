@@ -43,9 +43,8 @@ void Stage::foresee(const Clip& from, std::vector<Foreseen> frames) {
 void Stage::foreseeToo(std::vector<Foreseen> frames) {
   const Clip* from = foreseeing();
   if (from == nullptr) return;
-  std::vector<Foreseen> all = foreseen_;
-  all.insert(all.end(), frames.begin(), frames.end());
-  foresee(*from, std::move(all));
+  frames.insert(frames.end(), foreseen_.begin(), foreseen_.end());
+  foresee(*from, std::move(frames));
 }
 
 const Clip* Stage::foreseeing() const {

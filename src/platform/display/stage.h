@@ -42,7 +42,8 @@ class Stage {
   /// Replaces what code foresees from the frame that `from` shows. The device readies those
   /// frames' pictures while it is idle.
   void foresee(const Clip& from, std::vector<Foreseen> frames);
-  /// Adds to that what a move on the frame shown brings a tap nearer. Nothing while none foreseen.
+  /// Puts before that what something open over the frame shown brings nearer, as the pages of
+  /// a book lying open. Nothing while nothing is foreseen.
   void foreseeToo(std::vector<Foreseen> frames);
   const std::vector<Foreseen>& foreseen() const { return foreseen_; }
   /// The clip whose moves code foresees, while it lives and shows the frame that it showed then.
