@@ -90,7 +90,7 @@ void GameBase::showView(const View& view) {
   Clip& contents = (*this)["view"];
   navigation_.showControls();
   navigation_.armHotspots();
-  endInView_.clear();
+  wayToTheEnd_.clear();
   if (view.furnish) view.furnish(contents);
   refreshForm(contents);
   if (first) onFirstView();
@@ -106,8 +106,8 @@ void GameBase::coomonfunscalls() {
 }
 
 void GameBase::expectTheEnd(const Clip& clip, int from, int to) {
-  endInView_.clear();  // a view has one exit, however often it is furnished
-  for (int frame = from; frame <= to; ++frame) endInView_.push_back({&clip.symbol(), frame, 1});
+  wayToTheEnd_.clear();  // a view has one exit, however often it is furnished
+  for (int frame = from; frame <= to; ++frame) wayToTheEnd_.push_back({&clip.symbol(), frame, 1});
 }
 
 void GameBase::finish() {

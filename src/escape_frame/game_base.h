@@ -67,8 +67,8 @@ class GameBase : public GameContract {
   /// The view shown holds the exit: `clip` plays frames `from` to `to` on the way to the final
   /// page, which may therefore be a move away.
   void expectTheEnd(const Clip& clip, int from, int to);
-  /// Those frames, if the view shown holds the exit.
-  const std::vector<Stage::Foreseen>& endInView() const { return endInView_; }
+  /// Those frames; none where the view shown holds no exit.
+  const std::vector<Stage::Foreseen>& wayToTheEnd() const { return wayToTheEnd_; }
 
  protected:
   GameBase(GameHost host, GameDesign design, std::unique_ptr<GameRecord> record);
@@ -145,7 +145,7 @@ class GameBase : public GameContract {
   ItemCloseUps itemCloseUps_{*this};
   ItemWindows itemWindows_{*this};
   ViewNavigation navigation_{*this};
-  std::vector<Stage::Foreseen> endInView_;
+  std::vector<Stage::Foreseen> wayToTheEnd_;
 };
 
 }  // namespace nightlatch

@@ -51,11 +51,11 @@ void foreseeAround(GameBase& game, const View& view) {
   // Where the view holds the exit, the way to the final page is readied before anything else.
   const Stage::Foreseen finalPage{&game.symbol(), game.frameNumber(GameContract::kFinalPage),
                                   kFinalPageDistance};
-  if (game.endInView().empty()) {
+  if (game.wayToTheEnd().empty()) {
     frames.push_back(finalPage);
   } else {
     frames.insert(frames.begin(), finalPage);
-    frames.insert(frames.begin(), game.endInView().begin(), game.endInView().end());
+    frames.insert(frames.begin(), game.wayToTheEnd().begin(), game.wayToTheEnd().end());
   }
   game.stage().foresee(game, std::move(frames));
 }

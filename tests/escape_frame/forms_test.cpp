@@ -363,6 +363,9 @@ TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {
   EXPECT_EQ(game().stage().foreseen().size(), ofTheView.size() + 2) << "beside the view's";
   EXPECT_EQ(game().stage().foreseen().front().timeline, &clip("book.pp").symbol())
       << "and before them, as the book covers the view";
+  tap("book.ftn");
+  tap("book.cc");
+  EXPECT_EQ(game().stage().foreseen().size(), ofTheView.size() + 2) << "once, however often opened";
 
   std::vector<int> pages;
   for (const char* button : {"w2", "w2", "w2", "w1", "w1", "w1", "w2"})

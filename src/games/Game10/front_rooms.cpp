@@ -49,6 +49,7 @@ void Game10::furnishMain(Clip& view) {
   room["nurseryCradle"].gotoAndStop(!vars.baby_hitted  ? kEmptyCradle
                                     : vars.hand1_taken ? kBabyAlone
                                                        : kBabyAndHand);
+  // The hotspots are armed before the view is furnished: frame 2 is the door drawn shut.
   room["nurseryCradle"].setVisible(room["mv3"].frame() == 1);
   room["portrait"].setInputEnabled(false);
 }

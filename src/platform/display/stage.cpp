@@ -43,7 +43,13 @@ void Stage::foresee(const Clip& from, std::vector<Foreseen> frames) {
 void Stage::foreseeToo(std::vector<Foreseen> frames) {
   const Clip* from = foreseeing();
   if (from == nullptr) return;
-  frames.insert(frames.end(), foreseen_.begin(), foreseen_.end());
+  // Put again, as the book opened again over the same view, a frame goes first and once.
+  for (const Foreseen& before : foreseen_) {
+    const bool again = std::ranges::any_of(frames, [&before](const Foreseen& frame) {
+      return frame.timeline == before.timeline && frame.frame == before.frame;
+    });
+    if (!again) frames.push_back(before);
+  }
   foresee(*from, std::move(frames));
 }
 
