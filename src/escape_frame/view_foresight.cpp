@@ -10,6 +10,7 @@ namespace {
 /// Moves. Farther views would not fit among the decoded pictures anyway.
 constexpr int kReach = 3;
 constexpr int kFinalPageDistance = 1;
+constexpr int kItemTakenDistance = 2;
 
 /// Where the ways out of a view lead, open or not yet, likeliest first: where it passes the player
 /// on, then its buttons, which lead back and to the rooms next door, then its hotspots.
@@ -31,6 +32,7 @@ void foreseeAround(GameBase& game, const View& view) {
   // Nearest first, and of views as near, in the order they were found.
   std::vector<Stage::Foreseen> frames;
   std::set<std::string> found{view.label};
+  std::set<int> foundCloseUps;
   std::vector<const View*> ring{&view};
   for (int distance = 1; distance <= kReach && !ring.empty(); ++distance) {
     std::vector<const View*> next;
@@ -44,9 +46,21 @@ void foreseeAround(GameBase& game, const View& view) {
     }
     ring = std::move(next);
   }
-  // A press on the slot of an item held opens its window.
-  for (const std::string& label : game.itemWindows().openable()) {
-    if (found.insert(label).second) frames.push_back({&game.symbol(), game.frameNumber(label), 1});
+  // A press on the slot of an item held opens its window, or its close-up; an item taken here
+  // brings its own a move later.
+  for (const bool heldOrNot : {false, true}) {
+    const int distance = heldOrNot ? kItemTakenDistance : 1;
+    for (const std::string& label : game.itemWindows().openable(heldOrNot)) {
+      if (found.insert(label).second) {
+        frames.push_back({&game.symbol(), game.frameNumber(label), distance});
+      }
+    }
+    if (game.find("panel") == nullptr) continue;
+    for (const int frame : game.itemCloseUps().openable(heldOrNot)) {
+      if (foundCloseUps.insert(frame).second) {
+        frames.push_back({&game.itemCloseUps().panelSymbol(), frame, distance});
+      }
+    }
   }
   // Where the view holds the exit, the way to the final page is readied before anything else.
   const Stage::Foreseen finalPage{&game.symbol(), game.frameNumber(GameContract::kFinalPage),

@@ -1,5 +1,7 @@
 #include "escape_frame/inventory/item_close_ups.h"
 
+#include <algorithm>
+
 #include "escape_frame/game_base.h"
 
 namespace nightlatch {
@@ -58,6 +60,19 @@ void ItemCloseUps::closeByButton() {
   close();
   if (closing != nullptr && closing->closed) closing->closed();
 }
+
+std::vector<int> ItemCloseUps::openable(bool heldOrNot) const {
+  std::vector<int> frames;
+  for (const ItemCloseUp& closeUp : closeUps_) {
+    const bool held = heldOrNot || game_.bar().holds(closeUp.item) ||
+                      std::ranges::any_of(closeUp.alsoOpenedBy,
+                                          [this](int item) { return game_.bar().holds(item); });
+    if (held && std::ranges::count(frames, closeUp.frame) == 0) frames.push_back(closeUp.frame);
+  }
+  return frames;
+}
+
+const Symbol& ItemCloseUps::panelSymbol() const { return panel().symbol(); }
 
 bool ItemCloseUps::isOpen() const { return game_.overlays().isOpen(Overlay::Kind::ItemCloseUp); }
 

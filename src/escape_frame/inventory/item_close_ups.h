@@ -39,6 +39,11 @@ class ItemCloseUps {
   void arm();
 
   bool isOpen() const;
+  /// The frames of `panel` that a press on the slot of an item held would show now; with
+  /// `heldOrNot`, also those of items still to be taken.
+  std::vector<int> openable(bool heldOrNot = false) const;
+  /// Shows the close-ups.
+  const Symbol& panelSymbol() const;
   /// Opens the close-up that this slot leads to, unless another one or the clue book is open.
   /// Whether it now shows.
   bool openFor(int item);

@@ -38,11 +38,12 @@ bool ItemWindows::openFor(int item) {
   return false;
 }
 
-std::vector<std::string> ItemWindows::openable() const {
+std::vector<std::string> ItemWindows::openable(bool heldOrNot) const {
   std::vector<std::string> labels;
   for (const ItemWindow& window : windows_) {
     if (anySet(window.unless) || std::ranges::count(labels, window.label) > 0) continue;
-    if (std::ranges::any_of(window.items, [this](int item) { return game_.bar().holds(item); })) {
+    if (heldOrNot ||
+        std::ranges::any_of(window.items, [this](int item) { return game_.bar().holds(item); })) {
       labels.push_back(window.label);
     }
   }

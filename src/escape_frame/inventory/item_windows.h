@@ -35,8 +35,9 @@ class ItemWindows {
   bool isWindow(std::string_view label) const;
   /// Opens the window of this slot, if there is one and it may open. Whether it did.
   bool openFor(int item);
-  /// The frames of the windows that a press on the slot of an item held would open now.
-  std::vector<std::string> openable() const;
+  /// The frames of the windows that a press on the slot of an item held would open now; with
+  /// `heldOrNot`, also those of items still to be taken.
+  std::vector<std::string> openable(bool heldOrNot = false) const;
 
  private:
   /// The window opened onto the frame; else the first of the frame, as when it is shown otherwise.
