@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "platform/scene.h"
 #include "platform/sdl/sprites.h"
@@ -104,6 +105,44 @@ TEST(ImageCache, MakesRoomForWhatAFrameMustDecodeOnlyFromWhatItDoesNotShow) {
   EXPECT_FALSE(three.cache.use("a"));
 }
 
+/// Of what is foreseen, a decoded copy goes before a compact one, which comes back at once; of what
+/// nothing foresees, the whole goes first.
+TEST(ImageCache, KeepsPicturesMadeAheadCompactAndUnpacksThemWhenShown) {
+  Cache three(3);
+  three.cache.setDistances({{"a", 2}, {"b", 3}, {"c", 4}, {"d", 1}});
+  const auto readyAhead = [&](const std::string& name) {
+    CompactImage compact(Image(kSide, kSide, 0x102030));
+    const std::size_t reserved = compact.bytes();
+    return three.cache.reserve(reserved, three.cache.distanceOf(name)) &&
+           three.cache.add(name, name, Image(kSide, kSide, 0x102030), std::move(compact), reserved);
+  };
+  const auto decoded = [&](const std::vector<std::string>& names) {
+    std::string kept;
+    for (const std::string& name : names) kept += three.cache.holdsDecoded(name) ? name : "";
+    return kept;
+  };
+  for (const char* name : {"a", "b", "c", "d"}) ASSERT_TRUE(readyAhead(name)) << name;
+  // c found no room decoded; d, nearer, took that of b.
+  EXPECT_EQ(three.held({"a", "b", "c", "d"}), "abcd");
+  EXPECT_EQ(decoded({"a", "b", "c", "d"}), "ad");
+
+  // Shown, c is unpacked in the room of a, the farthest decoded copy but for itself.
+  three.cache.newFrame();
+  const auto shown =
+      three.cache.get("c", "c", []() -> Image { throw std::logic_error("decoded"); });
+  EXPECT_EQ(shown->pixels()[kSide * kSide - 1] & 0xFFFFFF, 0x102030u);
+  EXPECT_EQ(decoded({"a", "b", "c", "d"}), "cd");
+  EXPECT_EQ(three.held({"a", "b", "c", "d"}), "abcd");
+  EXPECT_LE(three.cache.peakBytes(), 3 * kPictureBytes);
+
+  // Once nothing is foreseen, what was never shown goes whole.
+  three.cache.setDistances({});
+  three.cache.newFrame();
+  three.show("x");
+  EXPECT_EQ(three.held({"a", "b", "c", "d", "x"}), "cx");
+  EXPECT_LE(three.cache.peakBytes(), 3 * kPictureBytes);
+}
+
 /// Pictures in files, and what the sprites make of them.
 class Readying : public testing::Test, protected Scene {
  protected:
@@ -131,13 +170,13 @@ class Readying : public testing::Test, protected Scene {
   std::filesystem::path folder_ = testing::TempDir() + numbered("nightlatch-ahead-", getpid());
 };
 
-TEST_F(Readying, APreparedMoveDecodesNothingAndTheBudgetKeepsTheNearest) {
+TEST_F(Readying, APreparedMoveDecodesNothingAndCompactPicturesStretchTheBudget) {
   const Symbol& red = picture(0xFF0000);
   const Symbol& green = picture(0x00FF00);
   const Symbol& blue = picture(0x0000FF);
   const Symbol& grey = picture(0x808080);
-  // Room for the one shown and two more.
-  Sprites sprites(NIGHTLATCH_BAKED_DIR, 3 * kPictureBytes, 1);
+  // Room for the one shown, and for two more that are on their way, or compact.
+  Sprites sprites(NIGHTLATCH_BAKED_DIR, 2 * kPictureBytes, 1, kPictureBytes);
   EXPECT_EQ(draw(sprites, red), 0xFF0000u);
   EXPECT_EQ(sprites.decodedOnDemand(), 1u);
 
@@ -149,17 +188,41 @@ TEST_F(Readying, APreparedMoveDecodesNothingAndTheBudgetKeepsTheNearest) {
     sprites.finishPreparing();
   };
   foresee({{&green, 2}, {&blue, 3}, {&grey, 4}});
-  EXPECT_EQ(sprites.decodedAhead(), 2u);  // grey found no room
-  EXPECT_EQ(sprites.peakBytes(), 3 * kPictureBytes);
+  EXPECT_EQ(sprites.decodedAhead(), 3u);  // compact, all three found room
+  EXPECT_LE(sprites.peakBytes(), 3 * kPictureBytes);
 
-  // Grey comes nearer than blue, which goes.
+  // However they move, all three are at hand, and none is decoded again.
   foresee({{&green, 4}, {&grey, 2}, {&blue, 5}});
   EXPECT_EQ(sprites.decodedAhead(), 3u);
   EXPECT_EQ(draw(sprites, grey), 0x808080u);
   EXPECT_EQ(draw(sprites, green), 0x00FF00u);
-  EXPECT_EQ(sprites.decodedOnDemand(), 1u);
   EXPECT_EQ(draw(sprites, blue), 0x0000FFu);
-  EXPECT_EQ(sprites.decodedOnDemand(), 2u);
+  EXPECT_EQ(sprites.decodedOnDemand(), 1u);
+  EXPECT_EQ(sprites.framesThatWaited(), 1u);
+  EXPECT_LE(sprites.peakBytes(), 3 * kPictureBytes);
+}
+
+TEST_F(Readying, ManyMorePicturesThanTheCacheHoldsDecodedAreShownWithoutDecodingAny) {
+  const std::vector<Colour> colours{0x101010, 0x202020, 0x303030, 0x404040, 0x505050};
+  std::vector<const Symbol*> rooms;
+  for (const Colour colour : colours) rooms.push_back(&picture(colour));
+  // Decoded, the one shown and one more; on their way, one at a time.
+  Sprites sprites(NIGHTLATCH_BAKED_DIR, 2 * kPictureBytes, 1, kPictureBytes);
+  EXPECT_EQ(draw(sprites, *rooms[0]), colours[0]);
+  std::vector<ForeseenPicture> foreseen{{&*rooms[0]->picture, 0}};
+  for (std::size_t i = 1; i < rooms.size(); ++i) {
+    foreseen.push_back({&*rooms[i]->picture, static_cast<int>(i) + 1});
+  }
+  sprites.foresee(foreseen);
+  sprites.finishPreparing();
+  EXPECT_EQ(sprites.decodedAhead(), rooms.size() - 1);
+  for (std::size_t i = 1; i < rooms.size(); ++i) EXPECT_EQ(draw(sprites, *rooms[i]), colours[i]);
+  // And back to the first, which the threads made compact once it was no longer shown.
+  sprites.foresee(foreseen);
+  sprites.finishPreparing();
+  EXPECT_EQ(draw(sprites, *rooms[0]), colours[0]);
+  EXPECT_EQ(sprites.decodedOnDemand(), 1u);
+  EXPECT_EQ(sprites.framesThatWaited(), 1u);
   EXPECT_LE(sprites.peakBytes(), 3 * kPictureBytes);
 }
 
@@ -169,7 +232,7 @@ TEST_F(Readying, OfPicturesAsNearTheOneForeseenFirstWinsTheRoom) {
   const Symbol& firstCloseUp = picture(0x0000FF);
   const Symbol& secondCloseUp = picture(0x808080);
   // Room for the room shown and two more.
-  Sprites sprites(NIGHTLATCH_BAKED_DIR, 3 * kPictureBytes, 1);
+  Sprites sprites(NIGHTLATCH_BAKED_DIR, 3 * kPictureBytes, 1, kPictureBytes);
   draw(sprites, room);
   sprites.foresee({{&*room.picture, 0}, {&*firstCloseUp.picture, 2}, {&*secondCloseUp.picture, 2}});
   sprites.finishPreparing();
@@ -191,7 +254,7 @@ TEST_F(Readying, OfPicturesAsNearTheOneForeseenFirstWinsTheRoom) {
 TEST_F(Readying, AFrameThatComesBeforeItsPictureWaitsForItOnlyOnce) {
   const Symbol& red = picture(0xFF0000);
   const Symbol& green = picture(0x00FF00);
-  Sprites sprites(NIGHTLATCH_BAKED_DIR, 3 * kPictureBytes, 1);
+  Sprites sprites(NIGHTLATCH_BAKED_DIR, 3 * kPictureBytes, 1, kPictureBytes);
   sprites.foresee({{&*green.picture, 2}, {&*red.picture, 2}});
   // However far the threads have come, the picture is decoded once, and drawn.
   EXPECT_EQ(draw(sprites, green), 0x00FF00u);
@@ -230,8 +293,9 @@ TEST_F(Readying, ForeseesWhatIsNearTheFramesShownAndWhatCodeSays) {
   Foresight foresight;
   const auto look = [&] { return foresight.of(stage, drawList(stage.root(), stage.viewport())); };
 
-  const std::map<const Symbol*, int> byArt{{&page2, 0}, {&page3, 2},  {&doorShut, 2}, {&page5, 7},
-                                           {&page1, 7}, {&secret, 3}, {&doorOpen, -1}};
+  // The first frame is a tap back, and the last is where a thing that is done jumps to.
+  const std::map<const Symbol*, int> byArt{{&page2, 0}, {&page3, 2},  {&doorShut, 2}, {&page5, 3},
+                                           {&page1, 2}, {&secret, 3}, {&doorOpen, -1}};
   auto foreseen = look();
   for (const auto& [symbol, distance] : byArt) EXPECT_EQ(distanceIn(foreseen, *symbol), distance);
   EXPECT_TRUE(std::ranges::is_sorted(foreseen, {}, &ForeseenPicture::distance));
@@ -246,7 +310,35 @@ TEST_F(Readying, ForeseesWhatIsNearTheFramesShownAndWhatCodeSays) {
   // Once the book has moved on, that is no longer all that lies near.
   shown.gotoAndStop(4);
   EXPECT_EQ(distanceIn(look(), page3), 4);
-  EXPECT_EQ(distanceIn(look(), page1), 11);
+  EXPECT_EQ(distanceIn(look(), page1), 2);
+  EXPECT_EQ(distanceIn(look(), page2), 9);
+}
+
+/// A long animation counts as a thing's states only where it starts, ends, or is named; and as
+/// its frame shows, it is already on its next frames.
+TEST_F(Readying, ForeseesOfALongAnimationItsStartAndItsEnd) {
+  const Symbol& first = picture(1);
+  const Symbol& next = picture(2);
+  const Symbol& middle = picture(3);
+  const Symbol& named = picture(4);
+  const Symbol& end = picture(5);
+  const Symbol& intro =
+      timeline({.frameCount = 30,
+                .labels = {{"named", 25}},
+                .placements = {placed(first, "", {1, 1}), placed(next, "", {2, 2}),
+                               placed(middle, "", {15, 15}), placed(named, "", {25, 25}),
+                               placed(end, "", {30, 30})}});
+  const Symbol& room = timeline({.frameCount = 2, .placements = {placed(intro, "intro", {2, 2})}});
+  Clip& shown = add(room, "room");
+  start();
+  stage.foresee(shown, {{&room, 2, 1}});
+  Foresight foresight;
+  const auto foreseen = foresight.of(stage, drawList(stage.root(), stage.viewport()));
+  const std::map<const Symbol*, int> expected{
+      {&first, 2}, {&next, 2}, {&middle, -1}, {&named, 3}, {&end, 3}};
+  for (const auto& [symbol, distance] : expected) {
+    EXPECT_EQ(distanceIn(foreseen, *symbol), distance) << symbol->picture->file;
+  }
 }
 
 }  // namespace

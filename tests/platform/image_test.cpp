@@ -7,6 +7,7 @@
 #include <webp/encode.h>
 
 #include <fstream>
+#include <ranges>
 
 namespace nightlatch {
 namespace {
@@ -63,6 +64,60 @@ TEST(Image, APackedPicturePaintsAsItsUnpackedSelf) {
     };  // not the unused byte
     EXPECT_TRUE(std::ranges::equal(fromPacked.pixels(), fromUnpacked.pixels(), {}, colour, colour))
         << placing.a << " " << placing.tx << " " << alpha;
+  }
+}
+
+/// Four bytes a pixel, and only those that show.
+std::vector<std::uint32_t> pixelsOf(const Image& image) {
+  if (!image.packed()) return {image.pixels().begin(), image.pixels().end()};
+  const Image whole = image.unpacked();
+  std::vector<std::uint32_t> pixels(whole.pixels().begin(), whole.pixels().end());
+  if (image.opaque()) {
+    for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+  }
+  return pixels;
+}
+
+/// Large enough to be unpacked in several parts, and patterned as art is: runs of one colour and
+/// gradients, with some noise.
+TEST(CompactImage, UnpacksToTheVeryPixelsInAFractionOfTheRoom) {
+  constexpr int kWidth = 301;
+  constexpr int kHeight = 700;
+  std::vector<std::uint8_t> rgb;
+  std::uint32_t noise = 1;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      noise = noise * 1664525 + 1013904223;
+      const bool speck = (noise >> 24) < 8;
+      rgb.insert(rgb.end(), {static_cast<std::uint8_t>(y / 3),
+                             static_cast<std::uint8_t>(x < 150 ? 0x40 : 0xC0),
+                             static_cast<std::uint8_t>(speck ? noise >> 16 : 0x20)});
+    }
+  }
+  std::uint8_t* encoded = nullptr;
+  const std::size_t size = WebPEncodeLosslessRGB(rgb.data(), kWidth, kHeight, kWidth * 3, &encoded);
+  const std::filesystem::path file =
+      testing::TempDir() + "nightlatch-compact-" + std::to_string(getpid()) + ".webp";
+  std::ofstream(file, std::ios::binary) << std::string(encoded, encoded + size);
+  WebPFree(encoded);
+  const Image packed = Image::load(file);
+  remove(file);
+  ASSERT_TRUE(packed.packed());
+
+  Image clear(kWidth, kHeight);
+  std::ranges::copy(packed.unpacked().pixels(), clear.pixels().begin());
+  for (std::uint32_t& pixel : clear.pixels() | std::views::take(kWidth * 100)) pixel &= 0x7F7F7F7F;
+  clear.origin = {3, 4};
+
+  for (const Image* image : {&packed, static_cast<const Image*>(&clear)}) {
+    const CompactImage compact(*image);
+    EXPECT_LT(compact.bytes(), image->bytes() / 2);
+    EXPECT_EQ(compact.unpackedBytes(), image->bytes());
+    const Image unpacked = compact.unpacked();
+    EXPECT_EQ(unpacked.packed(), image->packed());
+    EXPECT_EQ(unpacked.opaque(), image->opaque());
+    EXPECT_EQ(unpacked.origin, image->origin);
+    EXPECT_TRUE(pixelsOf(unpacked) == pixelsOf(*image)) << image->packed();
   }
 }
 

@@ -27,6 +27,9 @@ constexpr Budget kViews{"views, 95th percentile", 33, "ms"};
 constexpr Budget kViewsAlmostAll{"views, 99th percentile", 16, "ms"};
 /// Far less than a player looks at a view before the next tap.
 constexpr Budget kReadying{"readying ahead, 99th", 300, "ms"};
+/// Of one core, by the threads that ready ahead.
+constexpr Budget kReadyingWork{"readying, processor, 99th", 300, "ms"};
+constexpr Budget kViewsThatWaited{"views that waited to decode", 0, "views"};
 constexpr Budget kFrames{"frames, 99th percentile", 16, "ms"};
 constexpr Budget kStillView{"still view, of one core", 1, "%"};
 constexpr Budget kBakedFiles{"baked files", 6, "MiB"};
@@ -57,6 +60,22 @@ class Report {
     out_ << "      " << timings.count() << " timed; median " << timings.percentile(50).count()
          << ", worst " << timings.percentile(100).count() << " (after " << timings.placeOfWorst()
          << ")\n";
+  }
+
+  /// The median of each part of a view's time.
+  void breakdown(const FrameTimer::Parts& parts) {
+    const auto median = [](const Timings& timings) {
+      return timings.count() == 0 ? 0.0 : timings.percentile(50).count();
+    };
+    out_ << "      median view: scripts " << median(parts.scripts) << ", draw list "
+         << median(parts.drawList) << ", pictures " << median(parts.pictures)
+         << ", texts and halos " << median(parts.sprites) << ", painting " << median(parts.painting)
+         << ", presenting " << median(parts.presenting) << ", foreseeing "
+         << median(parts.foresight) << " ms\n";
+  }
+
+  void places(const std::vector<std::string>& places) {
+    for (const std::string& place : places) out_ << "      after " << place << '\n';
   }
 
   void conclude() const {
@@ -110,8 +129,9 @@ double bytesIn(const std::filesystem::path& folder) {
 }
 
 /// With a sound device, the effects and the music go to SDL's, which mixes them unheard.
-void timeWalkthrough(Assets& assets, const Walkthrough& walkthrough, int game, Window& window,
-                     Report& report, bool sound) {
+/// Returns how many views waited to decode.
+std::size_t timeWalkthrough(Assets& assets, const Walkthrough& walkthrough, int game,
+                            Window& window, Report& report, bool sound) {
   Player player(assets, game);
   std::optional<SdlDevice> speaker;
   if (sound) {
@@ -125,8 +145,13 @@ void timeWalkthrough(Assets& assets, const Walkthrough& walkthrough, int game, W
   player.session().device.speaker = nullptr;
   report.figure(kViews, timer.views(), 95);
   report.figure(kViewsAlmostAll, timer.views(), 99);
+  report.breakdown(timer.viewParts());
+  report.figure(kViewsThatWaited, static_cast<double>(timer.viewsThatWaited().size()));
+  report.places(timer.viewsThatWaited());
   report.figure(kFrames, timer.frames(), 99);
   report.figure(kReadying, timer.readying(), 99);
+  report.figure(kReadyingWork, timer.readyingWork(), 99);
+  return timer.viewsThatWaited().size();
 }
 
 }  // namespace
@@ -147,15 +172,16 @@ void bench(Assets& assets, std::ostream& out) {
 
   const GameTable games = allGames();
   int benched = 0;
+  std::size_t waited = 0;
   for (int game = 1; game <= kGameCount; ++game) {
     if (!games[game]) continue;
     ++benched;
     const Walkthrough walkthrough = Walkthrough::ofGame(game);
     const std::string name = numbered("Game ", game);
     report.section(name + ", without a sound device");
-    timeWalkthrough(assets, walkthrough, game, window, report, false);
+    waited += timeWalkthrough(assets, walkthrough, game, window, report, false);
     report.section(name + ", with one");
-    timeWalkthrough(assets, walkthrough, game, window, report, true);
+    waited += timeWalkthrough(assets, walkthrough, game, window, report, true);
     // Without a display SDL cannot sleep until an event, and polls instead.
     if (display) report.figure(kStillView, 100 * stillLoad(assets, game, window));
     report.figure(kBakedFiles, bytesIn(assets.folder() / numbered("Game", game)) / kMebibyte);
@@ -163,6 +189,7 @@ void bench(Assets& assets, std::ostream& out) {
 
   report.section(numbered("All ", benched) + " games in a row");
   report.figure(kPictures, window.peakPictureBytes() / kMebibyte);
+  report.figure(kViewsThatWaited, static_cast<double>(waited));
   report.conclude();
 }
 

@@ -31,25 +31,52 @@ Milliseconds Timings::percentile(int percent) const {
   return sorted_.at((sorted_.size() * percent + 99) / 100 - 1);
 }
 
-FrameTimer::FrameTimer(Player& player, Window& window) : player_(player), window_(window) {
+FrameTimer::FrameTimer(Player& player, Window& window)
+    : player_(player),
+      window_(window),
+      framesThatWaited_(window.renderer().sprites().framesThatWaited()),
+      readiedFor_(window.renderer().sprites().timeReadyingAhead()) {
   player_.hooks.moment = [this] { showMoment(); };
 }
 
 void FrameTimer::showMoment() {
+  const Milliseconds scripts = Clock::now() - start_;
   Stage& stage = player_.session().stage();
   const bool shown = window_.show(stage);
+  const auto foreseeing = Clock::now();
   window_.prepareAhead(stage);
+  const Milliseconds foresight = Clock::now() - foreseeing;
   const std::string place = player_.journal().empty() ? "" : player_.journal().back();
+  const Sprites& sprites = window_.renderer().sprites();
+  const bool waited =
+      std::exchange(framesThatWaited_, sprites.framesThatWaited()) != sprites.framesThatWaited();
   if (shown) {
     const Milliseconds time = Clock::now() - start_;
     const bool view = viewChanged();
     // The app's first frame answers no tap, and has a budget of its own.
-    if (std::exchange(started_, true)) (view ? views_ : frames_).add(time, place);
+    if (std::exchange(started_, true)) {
+      (view ? views_ : frames_).add(time, place);
+      if (view) {
+        const FrameCosts& costs = window_.renderer().costs();
+        viewParts_.scripts.add(scripts, place);
+        viewParts_.drawList.add(Milliseconds(costs.drawList), place);
+        viewParts_.pictures.add(Milliseconds(costs.pictures), place);
+        viewParts_.sprites.add(Milliseconds(costs.sprites), place);
+        viewParts_.painting.add(Milliseconds(costs.painting), place);
+        viewParts_.presenting.add(Milliseconds(costs.presenting), place);
+        viewParts_.foresight.add(foresight, place);
+        if (waited) viewsThatWaited_.push_back(place);
+      }
+    }
   }
   const auto looking = Clock::now();
   window_.finishPreparing();
   player_.session().platform().assets.finishLoading();
-  if (shown) readying_.add(Clock::now() - looking, place);
+  if (shown) {
+    readying_.add(Clock::now() - looking, place);
+    const auto work = sprites.timeReadyingAhead();
+    readyingWork_.add(work - std::exchange(readiedFor_, work), place);
+  }
   start_ = Clock::now();
 }
 

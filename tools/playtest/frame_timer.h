@@ -43,6 +43,17 @@ class FrameTimer {
   /// After each moment that changed the picture: until what the next moves need was ready, the
   /// pictures and the art of a game that is loading.
   const Timings& readying() const { return readying_; }
+  /// After each moment that changed the picture: the processor time that the threads that ready
+  /// ahead spent since the last.
+  const Timings& readyingWork() const { return readyingWork_; }
+  /// Where the views' time went: the game's code, each part of drawing the frame, and telling the
+  /// threads behind what to ready next.
+  struct Parts {
+    Timings scripts, drawList, pictures, sprites, painting, presenting, foresight;
+  };
+  const Parts& viewParts() const { return viewParts_; }
+  /// The views whose frame had to decode a picture, or wait for one on its way, and where.
+  const std::vector<std::string>& viewsThatWaited() const { return viewsThatWaited_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -58,6 +69,11 @@ class FrameTimer {
   Timings views_;
   Timings frames_;
   Timings readying_;
+  Timings readyingWork_;
+  Parts viewParts_;
+  std::vector<std::string> viewsThatWaited_;
+  std::size_t framesThatWaited_ = 0;
+  std::chrono::nanoseconds readiedFor_{};
 };
 
 }  // namespace nightlatch::playtest

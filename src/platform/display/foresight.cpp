@@ -15,6 +15,8 @@ constexpr int kMostStates = 16;
 /// Whatever a clip holds hidden or covered may show at the next tap, though less often than the
 /// views next door.
 constexpr int kHidden = 3;
+/// As near as the next frame.
+constexpr int kBackToFirst = 2;
 
 /// The next frame of a clip may follow at the next tap, and any other later. Timelines mostly move
 /// on, so the frames behind come last.
@@ -61,8 +63,13 @@ const std::vector<const Picture*>& Foresight::picturesOf(const Symbol& symbol, i
   if (symbol.picture) pictures.push_back(&*symbol.picture);
   for (const Placement& placement : symbol.placements) {
     if (!placement.standsOn(frame)) continue;
-    const auto& inner = picturesOf(*placement.symbol, 1);
-    pictures.insert(pictures.end(), inner.begin(), inner.end());
+    // An animation that starts as the frame shows is on its next frames before the player taps.
+    const Symbol& child = *placement.symbol;
+    const int last = child.frameCount > kMostStates ? std::min(kNearFrames, child.frameCount) : 1;
+    for (int childFrame = 1; childFrame <= last; ++childFrame) {
+      const auto& inner = picturesOf(child, childFrame);
+      pictures.insert(pictures.end(), inner.begin(), inner.end());
+    }
   }
   return frames_[key] = std::move(pictures);
 }
@@ -71,9 +78,20 @@ const std::vector<const Picture*>& Foresight::allStatesOf(const Symbol& symbol) 
   if (const auto known = allStates_.find(&symbol); known != allStates_.end()) return known->second;
   std::vector<const Picture*> pictures;
   if (symbol.picture) pictures.push_back(&*symbol.picture);
+  // An animation shows its frames in turn, long after its first, except those that it starts
+  // with; but a thing that is done jumps to its last frame, and code sends clips to the frames
+  // that it has named.
+  const auto kept = [&symbol](const Placement& placement) {
+    if (symbol.frameCount <= kMostStates || placement.standsOn(symbol.frameCount)) return true;
+    for (int frame = 1; frame <= kNearFrames; ++frame) {
+      if (placement.standsOn(frame)) return true;
+    }
+    return std::ranges::any_of(symbol.labels, [&placement](const Symbol::Label& label) {
+      return placement.standsOn(label.frame);
+    });
+  };
   for (const Placement& placement : symbol.placements) {
-    // An animation shows its frames in turn, long after its first.
-    if (symbol.frameCount > kMostStates && !placement.standsOn(1)) continue;
+    if (!kept(placement)) continue;
     const auto& inner = allStatesOf(*placement.symbol);
     pictures.insert(pictures.end(), inner.begin(), inner.end());
   }
@@ -114,6 +132,14 @@ std::vector<ForeseenPicture> Foresight::of(Stage& stage, const std::vector<DrawI
         gathering.add(picturesOf(symbol, frame), distanceOfFrame(clip.frame(), frame));
       }
     }
+    // However far it has gone, a clip that shows a thing up close goes back to its first frame at
+    // a tap, and one that is done jumps to its last.
+    if (clip.frame() != 1) {
+      gathering.add(picturesOf(symbol, 1), kBackToFirst);
+      gathering.add(otherStatesOf(symbol, 1), kBackToFirst + 1);
+    }
+    if (clip.frame() != symbol.frameCount)
+      gathering.add(picturesOf(symbol, symbol.frameCount), kHidden);
   };
   // What code foresees comes first of equals. Code may send any clip of a foreseen frame to
   // another of its frames.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "platform/display/library.h"
 #include "platform/sdl/handle.h"
@@ -46,9 +47,37 @@ class Image {
   Point origin;
 
  private:
+  friend class CompactImage;
+
   explicit Image(Handle<SDL_Surface> surface) : surface_(std::move(surface)) {}
 
   Handle<SDL_Surface> surface_;
+};
+
+/// An image squeezed to about a third of its size, and quick to turn back into pixels: a
+/// backdrop comes back in a fraction of a millisecond, where decoding its file takes several.
+/// Pictures near at hand are kept so, to hold more of them in the same memory.
+class CompactImage {
+ public:
+  explicit CompactImage(const Image& image);
+
+  /// The very pixels that it was made of, unpacked in parts side by side.
+  Image unpacked() const;
+  /// What it takes in memory.
+  std::size_t bytes() const { return data_.size() + sizeof(*this); }
+  /// What the image takes once unpacked.
+  std::size_t unpackedBytes() const { return static_cast<std::size_t>(pitch_) * height_; }
+
+ private:
+  int width_;
+  int height_;
+  std::uint32_t format_;
+  int pitch_ = 0;
+  Point origin_;
+  int rowsPerPart_;
+  std::vector<char> data_;
+  /// Where each part ends in `data_`.
+  std::vector<std::size_t> ends_;
 };
 
 }  // namespace nightlatch

@@ -5,6 +5,7 @@
 #include <limits>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -16,6 +17,10 @@ namespace nightlatch {
 /// picture, that lies some way from being shown: 0 for what the last frame used. When the cache is
 /// full, the farthest images go first, and of those the ones used longest ago. Beyond all that is
 /// foreseen come images that were shown once, and last those that never were.
+///
+/// An image made ahead may be kept compact too, or only so: then it is unpacked when it is next
+/// shown. Of what is foreseen, a decoded image that is also kept compact goes before any image goes
+/// whole, since it comes back at once.
 class ImageCache {
  public:
   static constexpr int kShownBefore = std::numeric_limits<int>::max() - 1;
@@ -27,7 +32,14 @@ class ImageCache {
   /// the next frame. `make` may use the cache.
   std::shared_ptr<const Image> get(const std::string& key, const std::string& source,
                                    const std::function<Image()>& make);
+  /// In either form.
   bool holds(const std::string& key) const { return index_.contains(key); }
+  /// Decoded, ready to paint.
+  bool holdsDecoded(const std::string& key) const;
+  /// Compact, so that it need never be decoded again while it is kept.
+  bool holdsCompact(const std::string& key) const;
+  /// The decoded image kept under `key`, if any.
+  std::shared_ptr<const Image> decodedOf(const std::string& key) const;
   /// Counts the image kept under `key` as shown, as `get` would. False if there is none.
   bool use(const std::string& key);
 
@@ -48,6 +60,12 @@ class ImageCache {
   /// Keeps an image that was made ahead of need, in room reserved for it. False if its source is
   /// no longer wanted, or there is no room for it after all.
   bool add(const std::string& key, const std::string& source, Image image, std::size_t reserved);
+  /// Keeps the compact form of an image made ahead, in room reserved for it, and the decoded form
+  /// beside it where that displaces nothing but farther decoded images. False if it kept neither.
+  bool add(const std::string& key, const std::string& source, std::optional<Image> image,
+           CompactImage compact, std::size_t reserved);
+  /// Keeps the compact form of an image that it holds decoded. False if there is no room for it.
+  bool addCompact(const std::string& key, CompactImage compact);
 
   std::size_t capacity() const { return capacity_; }
   /// Kept and reserved.
@@ -59,7 +77,9 @@ class ImageCache {
   struct Entry {
     std::string key;
     std::string source;
+    /// Either or both.
     std::shared_ptr<const Image> image;
+    std::shared_ptr<const CompactImage> compact;
     /// The frame that used it last; 0 if none has.
     unsigned frame = 0;
     /// Of its source, while it is not shown.
@@ -68,8 +88,15 @@ class ImageCache {
 
   int distanceOf(const Entry& entry) const;
   int distanceWhenHidden(const Entry& entry) const;
-  /// Drops the farthest image, if one lies beyond `distance`.
+  static std::size_t bytesOf(const Entry& entry);
+  /// Frees the room of the farthest entry that lies beyond `distance`: its decoded image where it
+  /// is also kept compact, else the whole of it. False if nothing lies beyond.
   bool dropFarthest(int beyond);
+  /// Sheds decoded images of entries beyond `distance` that are also kept compact, farthest first,
+  /// until `bytes` more fit. False, and nothing shed, if that would not be enough.
+  bool shedFor(std::size_t bytes, int beyond);
+  /// Unpacks the image of a compact entry.
+  void unpack(Entry& entry);
   void insert(Entry entry);
 
   std::size_t capacity_;

@@ -1,6 +1,8 @@
 #include "platform/sdl/renderer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "platform/display/foresight.h"
 #include "platform/sdl/heap.h"
@@ -9,10 +11,19 @@ namespace nightlatch {
 namespace {
 
 constexpr Colour kBlack = 0;
-/// About twenty views: the one shown, and those that the next moves may bring.
-constexpr std::size_t kCacheBytes = 92 << 20;
-/// Room for the frame, and for pictures on their way into the cache.
-constexpr std::size_t kDecodingBytes = 32 << 20;
+/// Some fifty views, mostly compact: the one shown, and those that the next moves may bring.
+constexpr std::size_t kCacheBytes = 82 << 20;
+/// For pictures decoded ahead on their way into the cache.
+constexpr std::size_t kDecodingBytes = 12 << 20;
+/// Room for the frame, and for what it must decode at once.
+constexpr std::size_t kFrameBytes = 20 << 20;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point& since) {
+  const Clock::time_point now = Clock::now();
+  return std::chrono::duration<double, std::milli>(now - std::exchange(since, now)).count();
+}
 
 Matrix stretching(const Rect& from, const Rect& to) {
   return Matrix{.a = to.width / from.width, .d = to.height / from.height} *
@@ -22,8 +33,9 @@ Matrix stretching(const Rect& from, const Rect& to) {
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& bakedFolder)
-    : sprites_(bakedFolder, kCacheBytes, kScreenWidth / kStage.width), frame_(1, 1, kBlack) {
-  prepareHeapForImages(kCacheBytes + kDecodingBytes);
+    : sprites_(bakedFolder, kCacheBytes, kScreenWidth / kStage.width, kDecodingBytes),
+      frame_(1, 1, kBlack) {
+  prepareHeapForImages(kCacheBytes + kDecodingBytes + kFrameBytes);
   resize(kScreenWidth, kScreenHeight);
 }
 
@@ -34,19 +46,24 @@ void Renderer::resize(int width, int height) {
 }
 
 Rect Renderer::draw(Stage& stage) {
+  Clock::time_point since = Clock::now();
+  FrameCosts costs;
   Scene scene{.items = drawList(stage.root(), stage.viewport())};
+  costs.drawList = millisecondsSince(since);
   const bool sameViewport = stage.viewport() == viewport_;
   if (sameViewport && scene.items == scene_.items) return {};
 
   viewport_ = stage.viewport();
   const Matrix toFrame = stretching(viewport_, frame_.area());
   sprites_.prepare(scene.items);
+  costs.pictures = millisecondsSince(since);
   std::vector<Sprite> sprites;
   for (const DrawItem& item : scene.items) {
     sprites.push_back(sprites_.of(item, toFrame));
     const Rect shown = snapped(toFrame.apply(item.mask.value_or(viewport_)));
     scene.boxes.push_back(reach(sprites.back()).intersection(shown));
   }
+  costs.sprites = millisecondsSince(since);
 
   const Rect stale = sameViewport ? difference(scene_, scene) : frame_.area();
   scene_ = std::move(scene);
@@ -55,6 +72,8 @@ Rect Renderer::draw(Stage& stage) {
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     paint(frame_, sprites[i], scene_.boxes[i].intersection(stale));
   }
+  costs.painting = millisecondsSince(since);
+  costs_ = costs;
   return stale;
 }
 

@@ -14,6 +14,20 @@ namespace nightlatch {
 inline constexpr int kScreenWidth = 1280;
 inline constexpr int kScreenHeight = 768;
 
+/// Where the time of a frame went, in milliseconds.
+struct FrameCosts {
+  /// Making the draw list.
+  double drawList = 0;
+  /// Decoding the pictures that were not ready, or waiting for them.
+  double pictures = 0;
+  /// Setting texts, halos and smaller copies.
+  double sprites = 0;
+  /// Clearing and compositing the frame.
+  double painting = 0;
+  /// Handing the frame to the display.
+  double presenting = 0;
+};
+
 /// Draws the stage into an image. It needs no display: the window shows that image, and tools and
 /// tests look at it. It must not outlive the art that it has drawn.
 class Renderer {
@@ -26,6 +40,9 @@ class Renderer {
   /// that it drew anew: an empty rectangle if nothing has changed.
   Rect draw(Stage& stage);
   const Image& frame() const { return frame_; }
+  /// Of the last call to `draw` that drew anything. The window fills in its presenting.
+  FrameCosts& costs() { return costs_; }
+  const FrameCosts& costs() const { return costs_; }
   /// For idle time: readies what may be shown next, if that has changed since the last call.
   void prepareAhead(Stage& stage);
   /// Waits until what was last foreseen is ready.
@@ -49,6 +66,7 @@ class Renderer {
   /// What the frame shows. The viewport is empty while it shows nothing.
   Scene scene_;
   Rect viewport_;
+  FrameCosts costs_;
   /// What the last foresight was made for: the pictures shown, and the stage's own foresight.
   Foresight foresight_;
   std::vector<const Picture*> foreseenFrom_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/parallel.h"
 #include "platform/sdl/halo.h"
@@ -42,10 +43,10 @@ double shareLeftOfOrigin(TextStyle::Anchor anchor) {
 }  // namespace
 
 Sprites::Sprites(const std::filesystem::path& fontFolder, std::size_t cacheBytes,
-                 double pixelsPerUnit)
+                 double pixelsPerUnit, std::size_t decodingBytes)
     : fonts_{Font(fontFolder / kFontFiles[0]), Font(fontFolder / kFontFiles[1])},
       cache_(cacheBytes),
-      prefetch_(cache_, kPrefetchers, pixelsPerUnit) {}
+      prefetch_(cache_, kPrefetchers, pixelsPerUnit, decodingBytes) {}
 
 void Sprites::prepare(const std::vector<DrawItem>& items) {
   cache_.newFrame();
@@ -64,7 +65,25 @@ void Sprites::prepare(const std::vector<DrawItem>& items) {
     });
     return missing;
   };
-  if (const auto missing = missingPictures(); !missing.empty()) prefetch_.hurry(missing);
+  // What is kept compact is unpacked now, before anything that must be decoded, and in room
+  // that nothing else this frame shows makes.
+  for (const DrawItem& item : items) {
+    if (const auto* shown = std::get_if<const Picture*>(&item.what)) {
+      cache_.use(Prefetch::keyOf(**shown));
+    }
+  }
+  for (const DrawItem& item : items) {
+    const auto* shown = std::get_if<const Picture*>(&item.what);
+    if (shown != nullptr && cache_.holds(Prefetch::keyOf(**shown)) &&
+        !cache_.holdsDecoded(Prefetch::keyOf(**shown))) {
+      cache_.get(Prefetch::keyOf(**shown), (*shown)->file.string(),
+                 []() -> Image { throw std::logic_error("a kept image has gone"); });
+    }
+  }
+  if (const auto missing = missingPictures(); !missing.empty()) {
+    ++framesThatWaited_;
+    prefetch_.hurry(missing);
+  }
   const std::vector<const Picture*> missing = missingPictures();
   if (missing.empty()) return;
 
@@ -107,12 +126,15 @@ void Sprites::foresee(const std::vector<ForeseenPicture>& pictures) {
   std::unordered_map<std::string, int> ranks;
   std::size_t bytes = 0;
   for (const ForeseenPicture& foreseen : nearestFirst) {
-    // What lies beyond twice the cache would never find room.
-    if (bytes > 2 * cache_.capacity()) break;
-    const int rank = foreseen.distance == 0 ? 0 : static_cast<int>(ranked.size()) + 1;
+    // What lies beyond the cache, compact, would never find room. The guess at what a picture
+    // takes compact is on the safe side: most take a third of their decoded size.
+    if (bytes > cache_.capacity() * 3 / 2) break;
+    // What is shown now comes first, but the next frame may drop it: it is kept while that frame
+    // uses it, and made compact meanwhile.
+    const int rank = static_cast<int>(ranked.size()) + 1;
     if (!ranks.try_emplace(foreseen.picture->file.native(), rank).second) continue;
     ranked.push_back({foreseen.picture, rank});
-    bytes += prefetch_.bytesOf(*foreseen.picture);
+    bytes += prefetch_.compactBytesOf(*foreseen.picture);
   }
   cache_.setDistances(std::move(ranks));
   prefetch_.want(ranked);

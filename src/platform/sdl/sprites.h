@@ -17,8 +17,11 @@ namespace nightlatch {
 /// Turns whatever a draw list holds into images that are ready to paint.
 class Sprites {
  public:
-  /// The fonts lie in `fontFolder`; pictures are baked at `pixelsPerUnit` of the stage.
-  Sprites(const std::filesystem::path& fontFolder, std::size_t cacheBytes, double pixelsPerUnit);
+  /// The fonts lie in `fontFolder`; pictures are baked at `pixelsPerUnit` of the stage. Pictures
+  /// take up to `cacheBytes`, and those on their way from the threads that ready them ahead up to
+  /// `decodingBytes` more.
+  Sprites(const std::filesystem::path& fontFolder, std::size_t cacheBytes, double pixelsPerUnit,
+          std::size_t decodingBytes);
 
   /// Starts a frame of these items: decodes side by side the pictures that `of` would decode in
   /// turn, unless they were readied ahead.
@@ -31,10 +34,15 @@ class Sprites {
   void finishPreparing() { prefetch_.finish(); }
   /// Counts the pictures that had to be decoded for a frame that was waiting for them.
   std::size_t decodedOnDemand() const { return decodedOnDemand_.load(); }
+  /// Counts the frames that found a picture not yet decoded, and so decoded it or waited for it.
+  std::size_t framesThatWaited() const { return framesThatWaited_; }
   std::size_t decodedAhead() const { return prefetch_.decoded(); }
+  /// The processor time that readying ahead has taken, all told.
+  std::chrono::nanoseconds timeReadyingAhead() const { return prefetch_.busy(); }
   /// `toTarget` leads from the stage's units to the target's pixels.
   Sprite of(const DrawItem& item, const Matrix& toTarget);
-  std::size_t peakBytes() const { return cache_.peakBytes(); }
+  /// Of the cache, and of what was on its way into it, each at its most.
+  std::size_t peakBytes() const { return cache_.peakBytes() + prefetch_.peakBytes(); }
 
  private:
   Sprite of(const Picture* picture, const Matrix& toTarget);
@@ -50,6 +58,7 @@ class Sprites {
   ImageCache cache_;
   Prefetch prefetch_;
   std::atomic<std::size_t> decodedOnDemand_ = 0;
+  std::size_t framesThatWaited_ = 0;
 };
 
 }  // namespace nightlatch

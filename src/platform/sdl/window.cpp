@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -63,9 +64,13 @@ bool Window::show(Stage& stage) {
   if (std::exchange(exposed_, false)) fresh = renderer_.frame().area();
   if (fresh.empty()) return false;
 
+  const auto presenting = std::chrono::steady_clock::now();
   SDL_Rect part = inPixels(fresh);
   SDL_BlitSurface(renderer_.frame().surface(), &part, surface, &part);
   SDL_UpdateWindowSurfaceRects(window_.get(), &part, 1);
+  renderer_.costs().presenting =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - presenting)
+          .count();
   return true;
 }
 
