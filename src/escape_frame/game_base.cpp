@@ -219,7 +219,7 @@ void GameBase::subtakeInv(int item) {
   }
   playSound(design_.sounds.pickUp);
   beginFlight(item);
-  flyIn(bar_.slot(item));
+  flyIn(item);
 }
 
 void GameBase::spend(int item) { bar_.spend(item); }
@@ -232,13 +232,16 @@ void GameBase::beginFlight(int item) {
   DisabledFunc();
 }
 
-void GameBase::flyIn(Clip& slot) {
+void GameBase::flyIn(int item) {
   const PickUpFlight& flight = design_.flight;
-  if (flight.seating) setAlong(slot, flight.seating->axis, flight.seating->entry);
+  if (flight.seating) setAlong(bar_.slot(item), flight.seating->axis, flight.seating->entry);
   if (flight.barMove && !flight.barMove->afterZoom) {
     const PickUpFlight::BarMove& move = *flight.barMove;
     bar_.content().tween(400ms, tweenAlong(move.axis, move.to, Easing::SineIn));
   }
+  const bool rewinds = flight.barMove && flight.barMove->axis == design_.bar.axis;
+  // While the picture grows, so that the slot lands where the player sees it.
+  if (design_.bar.keepsItemsInView && !rewinds) bar_.bringIntoView(item, 400ms);
   const Point from = flight.zoom.fromZoomPoint ? flight.zoom.zoomPoint : pointerPosition();
   zoom(flight.zoom, from, [this] { landAfterZoom(); });
 }

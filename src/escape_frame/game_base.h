@@ -112,7 +112,7 @@ class GameBase : public GameContract {
 
   /// Locks input and shows the item on `called` until the flight is ended.
   void beginFlight(int item);
-  void flyIn(Clip& slot);
+  void flyIn(int item);
   void flyInFurtherPiece(int item);
   /// `called` grows from `from` on its way to the zoom point, and shrinks there.
   void zoom(const PickUpFlight::Zoom& path, Point from, Action shrunk);

@@ -77,7 +77,7 @@ TEST_F(Game7Test, TheKeyMayOpenTheChainBeforeTheDrumIsOffTheBoat) {
 }
 
 TEST_F(Game7Test, TheBarStartsOnItsFirstPage) {
-  playThrough("lionreach");
+  playThrough("paper_taken");  // six items, one more than a page shows
   Clip& content = clip("pannals.window.content");
   EXPECT_EQ(content.y(), 20);
   tap("pannals.Down_Arr");

@@ -99,6 +99,7 @@ void ItemCloseUps::close() {
   const ItemCloseUp* closing = shown();
   if (closing != nullptr && closing->leavesTheBarUntil != nullptr && !*closing->leavesTheBarUntil) {
     game_.bar().putBack(closing->item);
+    if (closing->closingBringsItIntoView) game_.bar().bringIntoView(closing->item);
   }
   if (savedFrame_ != nullptr) *savedFrame_ = 0;
   game_.overlays().closed(panel());
