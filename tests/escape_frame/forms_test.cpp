@@ -354,7 +354,7 @@ TEST_F(FormsTest, ACloseUpThatHoldsSeveralThingsClosesForGoodWithTheLastOfThem) 
   EXPECT_FALSE(canTap("view.dor.d1") || canTap("view.Down_btn"));
 }
 
-TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {
+TEST_F(FormsTest, ThePagerStopsAtBothEndsAndACardsButtonShutsTheBook) {
   const std::vector<Stage::Foreseen> ofTheView = game().stage().foreseen();
   tap("book.cc");
   std::vector<std::pair<int, int>> foreseenPages;
@@ -379,12 +379,27 @@ TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {
   EXPECT_FALSE(canTap("book.ftn"));
 
   tap("book.pp.card.ctn");
-  EXPECT_EQ(turn("w2"), kOldest);
-
-  tap("book.pp.card.ctn");
-  tap("book.ftn");
+  EXPECT_EQ(clip("book").frame(), 1) << "the card's close button shuts the book";
+  EXPECT_EQ(game().overlays().top(), nullptr);
   tap("book.cc");
-  EXPECT_EQ(turn("w1"), kNewest);
+  EXPECT_EQ(turn("w1"), kNewest) << "from the start again";
+  tap(game().overlays().top()->closer);
+  EXPECT_EQ(clip("book").frame(), 1);
+}
+
+TEST_F(FormsTest, ABookWithoutPagesNeitherShowsNorStaysOpen) {
+  removingCluePage(game(), kNewest)();
+  removingCluePage(game(), kMiddle)();
+  tap("book.cc");
+  removingCluePage(game(), kOldest)();  // as a lock beside the open book opens
+  EXPECT_EQ(clip("book").frame(), 1);
+  EXPECT_EQ(game().overlays().top(), nullptr);
+  EXPECT_FALSE(clip("book.cc").visible());
+  background();
+  killAndReturn();
+  EXPECT_FALSE(clip("book.cc").visible()) << "nor in a resumed game";
+  addCluePage(game(), kMiddle);
+  EXPECT_TRUE(canTap("book.cc")) << "back with the next page found";
 }
 
 TEST_F(FormsTest, ASlotShowsWhatWasDoneToItsItemAtOnce) {

@@ -85,7 +85,7 @@ TEST_F(Game10Test, TheFireKeepsItsPlaceUntilItsTwelfthUse) {
 }
 
 TEST_F(Game10Test, TheOpenBookLeavesItemCloseUpsFree) {
-  playThrough("veg1_taken");
+  playThrough("clue1_clicked");  // a page, and the marrow still whole
   tap("book.cc");
   ASSERT_TRUE(game().overlays().isOpen(Overlay::Kind::ClueBook));
   EXPECT_FALSE(game().overlays().blocks(&Overlay::Blocks::backButton));

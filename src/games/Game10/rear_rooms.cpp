@@ -71,8 +71,7 @@ void Game10::furnishF1(Clip& view) {
                            vars.MArr2.push_back(DigitLock);
                            hub.closeUp(DigitLock)["dust"].setVisible(false);
                            hub.MoveFun1();
-                           std::erase(vars.clueArr, Page::Bow);
-                           vars.clueArr.insert(vars.clueArr.begin(), Page::Bow);
+                           addCluePage(*this, Page::Bow);
                          }},
           OnFrame{69, [this] {
                     for (const char* notice : {"tft", "sms"}) playHint((*this)[notice]);
