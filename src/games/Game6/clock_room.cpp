@@ -47,7 +47,20 @@ void Game6::furnishClockRoom(Clip& view) {
                           }
                         }});
 
-  furnish(hub.closeUp(BoneAltar),  //
+  // From across the room the altar shows what lies in it, and the wand while it waits there.
+  Clip& altar = hub.closeUp(BoneAltar);
+  const bool* const laid[] = {&vars.white1_hitted, &vars.white2_hitted, &vars.white3_hitted,
+                              &vars.white4_hitted, &vars.white5_hitted};
+  furnish(altar,
+          OnFrame{1,
+                  [this, &altar, laid] {
+                    for (int socket = 1; socket <= 5; ++socket) {
+                      altar[numbered("r", socket)].setVisible(*laid[socket - 1]);
+                    }
+                    altar["wand"].setVisible(
+                        std::ranges::all_of(laid, [](const bool* piece) { return *piece; }) &&
+                        !vars.magicstick_taken);
+                  }},
           OnFrame{2,
                   [this] {
                     vars.altarFull = vars.white1_hitted && vars.white2_hitted &&
