@@ -28,7 +28,6 @@ Game7::Game7(GameHost host)
                         .scroller = InventoryScroller::bySteps(),
                         .keepsItemsInView = false},
                 .flight = flight(),
-                .pickUpSaves = false,
                 .sounds = sounds()},
                std::make_unique<MyVar7>()) {
   addLanding();
