@@ -149,7 +149,9 @@ TEST_F(Game6Test, TheMaskBoardShowsEachMaskHungBeforeItOpens) {
 
 TEST_F(Game6Test, TheOpenJournalShutsOnATapBesideIt) {
   playThrough("Paper1Clue_saw");
-  ASSERT_EQ(clip("book").frame(), 2) << "putting the page away leaves the journal open";
+  EXPECT_EQ(clip("book").frame(), 1) << "putting the page away shuts the journal";
+  tap("book.cc");
+  ASSERT_EQ(clip("book").frame(), 2);
   tapAt(clip("book.w1").stageBounds().centre() + Point{0, -90});  // its empty page
   EXPECT_EQ(clip("book").frame(), 2);
   tapAt(Point{164, 440});  // where the back button lies beneath
