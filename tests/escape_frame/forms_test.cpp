@@ -522,6 +522,15 @@ TEST_F(FormsTest, ABarScrolledAwayComesBackToWhatItHolds) {
     EXPECT_EQ(content(), 0);
     EXPECT_TRUE(canTap("pannals.window.content.md1"));
 
+    // One handed over without a flight.
+    session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [2, 3, 5, 6, 7, 1]})";
+    killAndReturn();
+    tap("pannals." + kind.onwards);
+    waitForInput();
+    game().bar().handOver(kGivenPebble);
+    EXPECT_EQ(content(), 0);
+    EXPECT_TRUE(canTap("pannals.window.content.md4"));
+
     // The last item of a page is used up there.
     session().disk.files["Toy.json"] =
         R"({"lastFrame": 4, "array": [2, 3, 4, 5, 7, 6], "PebbleCount": 1})";

@@ -52,6 +52,11 @@ void InventoryBar::putBack(int item) {
   placeAll();
 }
 
+void InventoryBar::handOver(int item) {
+  putBack(item);
+  if (game_.design().bar.keepsItemsInView) bringIntoView(item);
+}
+
 void InventoryBar::funloop() {
   const std::vector<int>& held = game_.record().array;
   for (std::size_t place = 0; place < held.size(); ++place) {

@@ -62,6 +62,9 @@ class InventoryBar {
   /// Gives back an item that was held, at the head of the bar, without a flight: every slot goes
   /// straight to its place.
   void putBack(int item);
+  /// A new item that comes without a flight: at the head of the bar, at once, and in view where
+  /// the bar keeps its items in view.
+  void handOver(int item);
   void showCount(int item);
   /// Scrolls `content` by the scroller's steps until the item's slot shows in the bar's window:
   /// at once, or in `time`.
