@@ -97,17 +97,20 @@ TEST_F(Game10Test, TheOpenBookLeavesItemCloseUpsFree) {
   EXPECT_TRUE(game().overlays().isOpen(Overlay::Kind::ClueBook));
 }
 
-/// On the rooms whose hubs have no wrapper, the game's back button first closes what is open.
+/// On the rooms whose hubs have no wrapper, the game's back button first closes what is open; the
+/// room's own way back then shows in its place, and leads back.
 TEST_F(Game10Test, DownClosesTheParloursCloseUpBeforeItLeadsBack) {
   play("at f1 spot 3");
   EXPECT_FALSE(clip("next_bg").visible()) << "no way back while it shows";
+  EXPECT_EQ(clip("Down_btn").position(), clip("next_bg").position()) << "one place for a finger";
   tap("Down_btn");
   waitForInput();
   EXPECT_EQ(game().label(), "f1");
   EXPECT_FALSE(flag("HitClip"));
   EXPECT_EQ(clip("view.hub.m3").frame(), 1);
   EXPECT_TRUE(clip("next_bg").visible());
-  tap("Down_btn");
+  EXPECT_FALSE(clip("Down_btn").visible()) << "a single way back";
+  tap("next_bg");
   waitForInput();
   EXPECT_EQ(game().label(), "main");
 }
@@ -286,7 +289,7 @@ TEST_F(Game10BowTest, TheShotTakesThePlayerToTheChapelAndLeavesNothingOpenBehind
   waitUntil([this] { return game().label() == "f7"; }, "the chapel");
   EXPECT_TRUE(isSo("puzzlesolved13 !has:bow !has:arrow !InerCount !TopCount !HitClip"));
   waitForInput();
-  tap("Down_btn");
+  tap("next_bg");
   waitForInput();
   ASSERT_EQ(game().label(), "f1");
   EXPECT_TRUE(isSo("!HitClip view.hub.m3@1"));
@@ -642,6 +645,34 @@ TEST_F(Game10Play, ThePumpkinInTheBarShowsItsFaceOnceCarved) {
   EXPECT_FALSE(showsAFace(false, false));
   EXPECT_FALSE(showsAFace(true, false)) << "only the lid is cut";
   EXPECT_TRUE(showsAFace(true, true));
+}
+
+/// An item used up in its close-up is gone, even from a game left while it still showed there:
+/// the carved pumpkin emptied of its berries does not come back open, nor into the bar.
+TEST_F(Game10Play, AnItemUsedUpInItsCloseUpIsNotShownAgainOnResume) {
+  const Json carved = {{"pumpkin1_taken", true},
+                       {"knife_taken", true},
+                       {"knife2_hitted", true},
+                       {"knife3_hitted", true},
+                       {"array", {Item::Pumpkin, Item::Knife}}};
+  returnTo("main", carved);
+  play("at item pumpkin");
+  tap("panel.content.pt1");
+  ASSERT_TRUE(flag("red3_taken"));
+  killAndReturn();  // within its last look
+  EXPECT_EQ(clip("panel").frame(), 1);
+  EXPECT_FALSE(holds(Item::Pumpkin));
+  EXPECT_TRUE(holds(Item::RedBerry));
+
+  Json stale = carved;  // as a game left so used to be saved
+  stale["red3_taken"] = true;
+  stale["RedCount"] = 1;
+  stale["InerCount"] = game10::PanelFrame::Pumpkin;
+  stale["array"] = {Item::RedBerry, Item::Knife};
+  returnTo("main", stale);
+  EXPECT_EQ(clip("panel").frame(), 1);
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_FALSE(holds(Item::Pumpkin));
 }
 
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
