@@ -1050,6 +1050,24 @@ TEST_F(Game10Test, TheHallsLocksOpenToTheirAnswersAfterTheirClues) {
   }
 }
 
+/// A rung bell answers: it swings and comes to rest again, and the next can be rung at once.
+TEST_F(Game10Test, ARungBellSwingsAndComesToRest) {
+  Json save = savedInTheDiningHall(*this, {"N8589Clue_saw"});
+  save["clueArr"] = {game10::Page::Sequence, ""};
+  returnWith(save);
+  play("at f3 spot 7 by view.hub.d7");
+  const std::string bell = "view.hub.m7.m3";
+  tap(bell);
+  wait(100ms);
+  EXPECT_GT(clip(bell).frame(), 1) << "it swings";
+  EXPECT_FALSE(inputLocked()) << "the next may be rung";
+  wait(1s);
+  EXPECT_EQ(clip(bell).frame(), clip(bell).frameCount()) << "at rest";
+  for (const char* next : {"m3", "m1", "m4", "m4", "m2"}) tap(std::string("view.hub.m7.") + next);
+  waitForInput();
+  EXPECT_TRUE(flag("puzzlesolved10"));
+}
+
 /// Each photograph goes to its own opening, whatever the order in which they are set in.
 TEST_F(Game10Test, ThePhotosGoEachToItsOwnPlace) {
   Json save =

@@ -241,6 +241,9 @@ void DiningHall::furnishLocks() {
                                       .plays = jumpTo(3),
                                       .then = removingCluePage(game_, Page::Sequence)},
                           .feedback = ButtonOrderLock::Feedback::Glow,
+                          // A rung bell swings and rings out; it may be rung again as soon as
+                          // it has left its rest.
+                          .press = Plays{2, 5, 16},
                           .armingDelay = 10ms},
           CluePaper{Page::Lamps, vars_.clue5_clicked, "pt1", hub_.closingForGood(BellLock)});
 }
