@@ -675,6 +675,24 @@ TEST_F(Game10Play, AnItemUsedUpInItsCloseUpIsNotShownAgainOnResume) {
   EXPECT_FALSE(holds(Item::Pumpkin));
 }
 
+/// The open matchbox gives its fire from the flame on its sleeve and from the matches in its drawer
+/// alike.
+TEST_F(Game10Play, TheMatchesGiveTheFireAsTheFlameOnTheBoxDoes) {
+  for (const Point where : {Point{402, 250}, Point{660, 230}, Point{720, 280}}) {
+    SCOPED_TRACE(where.x);
+    returnTo("main", {{"matchbox_taken", true},
+                      {"open4", true},
+                      {"open5", true},
+                      {"fire_taken", false},
+                      {"array", {Item::Matchbox}}});
+    play("at item matchbox");
+    waitForInput();
+    tapAt(where);
+    waitForInput();
+    EXPECT_TRUE(isSo("fire_taken has:fire !has:matchbox"));
+  }
+}
+
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   const auto glimpses = [this] {
     return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +
