@@ -231,8 +231,10 @@ void DiningHall::furnishLocks() {
           ClosesItself{13}, PickUp{Item::Button3, vars_.but3_taken, "pt1"});
 
   // Six rings of four bells, as the bell page has them, or the same turned about.
-  furnish(hub_.closeUp(BellLock),  //
-          From{2},
+  furnish(hub_.closeUp(
+              BellLock),  //
+                          // Seen from the room, the lamp page shows by the bells until it is taken.
+          ShownUntil{"tucked", vars_.clue5_clicked}, From{2},
           ButtonOrderLock{.stem = "m",
                           .count = 4,
                           .answer = Answer::anyOf({{3, 3, 1, 4, 4, 2}, {4, 4, 1, 3, 3, 2}}),
