@@ -176,5 +176,38 @@ TEST_F(Game8Test, TheLeafTheCurtainAndTheButtonTakeATapInTheirMiddle) {
   EXPECT_TRUE(isSo("but2_taken has:coin"));
 }
 
+// The lens stays up over the etching until it is tapped away, and its place in the bar shows its
+// outline only while it is out of the bar.
+TEST_F(Game8Test, TheLensStaysUpUntilTappedAndItsPlaceShowsMeanwhile) {
+  playUpTo("lens_hitted");
+  const Clip& outline = game().bar().content()["lensOut"];
+  EXPECT_FALSE(outline.visible());
+  drop(Item::Lens, "view.dor6.ss");
+  wait(300ms);
+  EXPECT_TRUE(outline.visible());
+  EXPECT_EQ(outline.position(), game().bar().slot(Item::Lens).position());
+  EXPECT_FALSE(game().bar().slot(Item::Lens).visible());
+
+  waitForInput();
+  wait(5s);
+  EXPECT_EQ(clip("view.dor6").frame(), 36) << "still held";
+  EXPECT_FALSE(outline.visible());
+  EXPECT_TRUE(game().bar().slot(Item::Lens).visible()) << "back in the bar while it is read";
+  tap("view.dor6.shut");
+  settle();
+  EXPECT_EQ(clip("view.dor6").frame(), 8);
+  EXPECT_TRUE(isSo("lens_hitted has:lens"));
+
+  // It is ready for a use again, and a way out while it is held leaves nothing behind.
+  drop(Item::Lens, "view.dor6.ss");
+  waitForInput();
+  press("Down_btn");
+  release();
+  waitForInput();
+  EXPECT_EQ(game().label(), "f2");
+  EXPECT_TRUE(game().bar().slot(Item::Lens).visible());
+  EXPECT_FALSE(outline.visible());
+}
+
 }  // namespace
 }  // namespace nightlatch
