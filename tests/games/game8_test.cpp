@@ -209,5 +209,18 @@ TEST_F(Game8Test, TheLensStaysUpUntilTappedAndItsPlaceShowsMeanwhile) {
   EXPECT_FALSE(outline.visible());
 }
 
+// A place takes the tap, and the drop, wherever it is drawn.
+TEST_F(Game8Test, TheChestAndTheHobTakeWhatLandsAnywhereOnThem) {
+  playUpTo("open13");
+  for (const Point point : {Point{470, 150}, {470, 195}, {300, 160}, {470, 320}, {620, 330}}) {
+    EXPECT_TRUE(playtest::reaches(point, clip("view.dor14.mc"))) << point.x << "," << point.y;
+  }
+  playUpTo("fire_hitted");
+  press(bringIntoView(Item::Fire));
+  slideTo({470, 325}, 300ms);  // the fire door
+  release();
+  EXPECT_TRUE(flag("fire_hitted"));
+}
+
 }  // namespace
 }  // namespace nightlatch
