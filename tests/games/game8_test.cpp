@@ -209,17 +209,41 @@ TEST_F(Game8Test, TheLensStaysUpUntilTappedAndItsPlaceShowsMeanwhile) {
   EXPECT_FALSE(outline.visible());
 }
 
-// A place takes the tap, and the drop, wherever it is drawn.
-TEST_F(Game8Test, TheChestAndTheHobTakeWhatLandsAnywhereOnThem) {
+// A place takes the tap, and the drop, wherever it is drawn: here near an edge of each, far from
+// the spot that the item goes to.
+TEST_F(Game8Test, PlacesTakeWhatLandsAnywhereOnThem) {
+  struct Case {
+    const char* flag;
+    int item;
+    Point point;
+  };
+  const auto dropNearEdges = [this](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.flag);
+      playUpTo(c.flag);
+      press(bringIntoView(c.item));
+      slideTo(c.point, 300ms);
+      release();
+      EXPECT_TRUE(flag(c.flag));
+    }
+  };
+  dropNearEdges({
+      {"key1_hitted", Item::Key, {320, 300}},         // the tin's left end
+      {"red_hitted", Item::Red, {410, 170}},          // the knocker's ear
+      {"knife_hitted", Item::Knife, {460, 340}},      // the foot of the sack
+      {"star_hitted", Item::Star, {320, 320}},        // the music box's left end
+      {"feather_hitted", Item::Feather, {560, 170}},  // the rim of the clock's face
+      {"hacksaw_hitted", Item::Hacksaw, {640, 330}},  // the chest's right end
+  });
   playUpTo("open13");
   for (const Point point : {Point{470, 150}, {470, 195}, {300, 160}, {470, 320}, {620, 330}}) {
     EXPECT_TRUE(playtest::reaches(point, clip("view.dor14.mc"))) << point.x << "," << point.y;
   }
-  playUpTo("fire_hitted");
-  press(bringIntoView(Item::Fire));
-  slideTo({470, 325}, 300ms);  // the fire door
-  release();
-  EXPECT_TRUE(flag("fire_hitted"));
+  dropNearEdges({
+      {"paper_hitted", Item::Paper, {330, 370}},  // the stove's lower corner
+      {"fire_hitted", Item::Fire, {470, 325}},    // the hob's fire door
+      {"rod_hitted", Item::Rod, {440, 300}},      // the door's lower boards
+  });
 }
 
 }  // namespace
