@@ -25,10 +25,12 @@ GameBase::GameBase(GameHost host, GameDesign design, std::unique_ptr<GameRecord>
       library_(host_.platform.assets.library(design_.library)),
       store_(host_.platform.stores.open(design_.store)),
       record_(std::move(record)) {
-  record_->declare("timeCnt", timeCnt, {0, static_cast<int>(kCountdownStart)});
-  record_->declare("score", score, {0, kHighestScore});
+  record_->declareClock("timeCnt", timeCnt, {0, static_cast<int>(kCountdownStart)});
+  record_->declareClock("score", score, {0, kHighestScore});
   record_->declareFlags("gameStatus", {gameStatus});
   overlays_.keepsSaved({record_->HitClip, record_->clue_opened});
+
+  stage().afterEveryEvent(*this, [this] { keepProgress(); });
 
   stop();
   onFrame(kStartPage, [this] { showStartPage(); });
@@ -173,8 +175,10 @@ void GameBase::saveFun() {
   store_.flush();
 }
 
-void GameBase::saveAfterEvent() {
-  stage().afterEvent(*this, [this] { saveFun(); });
+void GameBase::keepProgress() {
+  if (!once || !record_->changedSinceWritten()) return;
+  record_->writeTo(store_);
+  store_.flushSoon();
 }
 
 void GameBase::loadFun() {
@@ -212,7 +216,6 @@ void GameBase::BgonFun() {
 // Items.
 
 void GameBase::subtakeInv(int item) {
-  if (design_.pickUpSaves) saveAfterEvent();
   if (!bar_.add(item)) {
     flyInFurtherPiece(item);
     return;

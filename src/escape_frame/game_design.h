@@ -119,8 +119,6 @@ struct GameDesign {
   int total;
   BarDesign bar;
   PickUpFlight flight = PickUpFlight::zoomInPlace();
-  /// Whether taking an item saves the game at once.
-  bool pickUpSaves = true;
   /// Whether a slot that opens its item's close-up stays selected meanwhile.
   bool selectedUnderItsCloseUp = true;
   Sounds sounds;

@@ -198,6 +198,11 @@ class FormsTest : public testing::Test, public playtest::BakedArt, public playte
     restart();
     enterGame(*this);
   }
+  /// Progress is saved as it is made, so only a game without a save starts afresh.
+  void startAfresh() {
+    session().disk.files.erase("Toy.json");
+    killAndReturn();
+  }
 
   Clip& key(const std::string& row, int number) {
     return clip(numbered("view." + row + ".m", number));
@@ -276,7 +281,7 @@ TEST_F(FormsTest, TilesInOrderOpenOnlyAtAnExchangeAfterTheClue) {
 TEST_F(FormsTest, OneTapButtonsCountOnceAndAnyAnswerOpens) {
   for (const auto& [order, opens] :
        {std::pair{std::array{1, 2, 3}, true}, {{3, 1, 2}, true}, {{3, 2, 1}, false}}) {
-    killAndReturn();
+    startAfresh();
     for (const int number : order) {
       tapRow("oneTap", {number});
       EXPECT_EQ(key("oneTap", number).frame(), 2);
@@ -297,7 +302,7 @@ TEST_F(FormsTest, SteppingButtonsGlowForAMomentEach) {
   wait(300ms);
   EXPECT_FALSE(inputLocked()) << "an opening that only jumps has no frame to unlock on";
 
-  killAndReturn();
+  startAfresh();
   tapRow("stepping", {1, 2, 2, 1});
   EXPECT_FALSE(flag("stepping_solved")) << "a wrong tap is never taken back";
 }

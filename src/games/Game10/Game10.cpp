@@ -28,7 +28,6 @@ Game10::Game10(GameHost host)
                 .total = Item::Count,
                 .bar = kBarDown,
                 .flight = flightDown(),
-                .pickUpSaves = true,
                 .finalPageDelay = 0ms},
                std::make_unique<MyVar10>()) {
   addRooms();

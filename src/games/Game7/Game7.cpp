@@ -26,7 +26,6 @@ Game7::Game7(GameHost host)
                 .total = Item::Count,
                 .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()},
                 .flight = flight(),
-                .pickUpSaves = false,
                 .sounds = sounds()},
                std::make_unique<MyVar7>()) {
   addLanding();

@@ -22,7 +22,6 @@ Game8::Game8(GameHost host)
                        flight.furtherPiece = flight.zoom;
                        return flight;
                      }(),
-                 .pickUpSaves = true,
                  .hotspotDelay = 200ms,
                  .finalPageDelay = 0ms},
                 std::make_unique<MyVar8>()) {

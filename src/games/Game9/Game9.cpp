@@ -19,7 +19,6 @@ Game9::Game9(GameHost host)
                  .total = Item::Count,
                  .bar = {.axis = Axis::Down},
                  .flight = PickUpFlight::intoTheCorner(),
-                 .pickUpSaves = false,
                  .sounds = {.use = ""},
                  .startPageKeepsSound = true},
                 std::make_unique<MyVar9>()) {
