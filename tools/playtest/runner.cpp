@@ -40,6 +40,7 @@ void Runner::play(const Step& step) {
     repeat(move);
     timed_ = move.verb == Verb::Wait;
   }
+  if (hooks.played) hooks.played(step);
   if (step.achieves) await(step.done);
   player_.settle();
   if (!pictured_) show({});

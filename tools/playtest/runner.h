@@ -25,6 +25,8 @@ class Runner {
   struct Hooks {
     /// A step is not done yet, and is about to be played.
     std::function<void(const Step&)> beginning;
+    /// Its moves have been made, the last press released, and its outcome is yet to be awaited.
+    std::function<void(const Step&)> played;
     std::function<void(const Step&)> finished;
     std::function<void(const Scene&)> scene;
   };

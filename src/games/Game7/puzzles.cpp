@@ -138,7 +138,10 @@ class Wheels {
     const int left = facingCell(0);
     const int right = facingCell(1);
     const bool leftFull = occupant_.at(left) != 0;
-    if (leftFull == (occupant_.at(right) != 0)) return;
+    if (leftFull == (occupant_.at(right) != 0)) {
+      refuse();
+      return;
+    }
     const int from = leftFull ? left : right;
     const int to = leftFull ? right : left;
     const double sign = leftFull ? -1 : 1;  // towards the source first
@@ -156,6 +159,16 @@ class Wheels {
                                    {{.x = x}, Grip::Holds},
                                    {{.rotation = rotation + sign * 360}, Grip::IsDone}}};
     step(legs, 0, from, to);
+  }
+
+  /// With nothing to carry, or nowhere to put it, the cup only rocks on its stem: the tap is seen
+  /// to have arrived, and nothing changes. It takes no lock, so a turn may follow at once.
+  void refuse() {
+    Clip& device = puzzle_["swap"];
+    device.tween(70ms, {.rotation = 7.0}, [this] {
+      puzzle_["swap"].tween(110ms, {.rotation = -7.0},
+                            [this] { puzzle_["swap"].tween(70ms, {.rotation = 0.0}); });
+    });
   }
 
   /// What the swap device's grip does at the end of one leg of its journey.
