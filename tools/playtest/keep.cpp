@@ -66,19 +66,23 @@ std::optional<bool> holdsIn(const Json& save, const Condition& condition) {
   return true;
 }
 
-/// Thrown through the runner, which then starts over and finds its way back into the game.
-struct Lost {};
+/// Thrown through the runner, which then starts over and finds its way back into the game: what is
+/// left of the step would make no sense after a way out.
+struct Left {};
 
 class Pass {
  public:
-  /// With no way out, the pass kills the app after each step instead, once it is at rest.
+  /// With no way out, the pass kills the app after each step instead, once it is at rest, and
+  /// notes in `traced` the steps that say only what may be done, such as reading a clue, and yet
+  /// leave a trace in the save.
   Pass(Assets& assets, const Walkthrough& walkthrough, int game, std::optional<WayOut> firstWay,
-       Duration moment)
+       Duration moment, std::set<std::size_t>& traced)
       : player_(assets, game),
         walkthrough_(walkthrough),
         runner_(player_, walkthrough),
         firstWay_(firstWay),
-        moment_(moment) {
+        moment_(moment),
+        traced_(traced) {
     runner_.hooks.played = [this](const Step& step) { leaveAfter(step); };
     runner_.hooks.finished = [this](const Step& step) { killAfter(step); };
   }
@@ -88,7 +92,7 @@ class Pass {
       try {
         runner_.playToEnd();
         return std::move(losses_);
-      } catch (const Lost&) {
+      } catch (const Left&) {
         continue;
       } catch (const std::exception& error) {
         note(error.what());
@@ -98,9 +102,12 @@ class Pass {
   }
 
  private:
-  /// Steps whose save can be read: those that leave a trace in the state record alone.
-  static bool isKept(const Step& step) {
-    return step.achieves && !step.done.empty() && holdsIn(Json::object(), step.done).has_value();
+  static bool isReadable(const Step& step) {
+    return !step.done.empty() && holdsIn(Json::object(), step.done).has_value();
+  }
+  /// Steps whose trace a save can hold.
+  bool isKept(const Step& step) const {
+    return isReadable(step) && (step.achieves || traced_.contains(index(step)));
   }
 
   bool tried(const Step& step) { return !tried_.insert(&step).second; }
@@ -134,7 +141,8 @@ class Pass {
   void waitWatchingTheSave(const Step& step) {
     bool told = false;
     for (Duration waited = 0ms;; waited += Player::kTick) {
-      if (!told && savedNow(step) == false && player_.inPlay()) {
+      // Once the game is won its save is done with, and cleared.
+      if (!told && player_.inPlay() && player_.game().once && savedNow(step) == false) {
         told = true;
         note(where(step) + ": a kill " + std::to_string(waited / 1ms) +
              " ms after its last press would lose it");
@@ -149,14 +157,15 @@ class Pass {
     waitWatchingTheSave(step);
     const WayOut way =
         kWaysOut[(index(step) + static_cast<std::size_t>(*firstWay_)) % kWaysOut.size()];
-    if (!player_.inPlay() || !take(way)) return;
+    if (!player_.inPlay() || !player_.game().once || !take(way)) return;
     enterGame(player_);
     player_.settle();
-    if (!runner_.holds(step.done)) {
+    // The final page has forgotten every flag: the game was won.
+    if (!player_.onFinalPage() && !runner_.holds(step.done)) {
       note(where(step) + ": " + nameOf(way) + " " + std::to_string(moment_ / 1ms) +
            " ms after its last press loses it");
-      throw Lost{};
     }
+    throw Left{};
   }
 
   /// Whether the way out was open.
@@ -188,13 +197,17 @@ class Pass {
   }
 
   void killAfter(const Step& step) {
-    if (firstWay_ || !isKept(step) || !player_.inPlay() || tried(step)) return;
+    if (firstWay_ || !player_.inPlay()) return;
+    if (!step.achieves && isReadable(step) && runner_.holds(step.done)) {
+      traced_.insert(index(step));
+    }
+    if (!isKept(step) || tried(step)) return;
     player_.restart();
     enterGame(player_);
     player_.settle();
-    if (!runner_.holds(step.done)) {
+    if (!player_.onFinalPage() && !runner_.holds(step.done)) {
       note(where(step) + ": a kill at rest after it loses it");
-      throw Lost{};
+      throw Left{};
     }
   }
 
@@ -203,6 +216,7 @@ class Pass {
   Runner runner_;
   std::optional<WayOut> firstWay_;
   Duration moment_;
+  std::set<std::size_t>& traced_;
   std::set<const Step*> tried_;
   std::vector<Loss> losses_;
   std::string savedText_;
@@ -223,13 +237,15 @@ std::vector<Loss> keep(Assets& assets, const Walkthrough& walkthrough, const Kee
   // The kills at rest come first, alone: they also load all the art, so that the threads only
   // read `assets`.
   std::vector<std::vector<Loss>> results(passes.size() + 1);
-  results.back() = Pass(assets, walkthrough, plan.game, std::nullopt, 0ms).play();
+  std::set<std::size_t> traced;
+  results.back() = Pass(assets, walkthrough, plan.game, std::nullopt, 0ms, traced).play();
 
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t pass = next++; pass < passes.size(); pass = next++) {
       results[pass] =
-          Pass(assets, walkthrough, plan.game, passes[pass].firstWay, passes[pass].moment).play();
+          Pass(assets, walkthrough, plan.game, passes[pass].firstWay, passes[pass].moment, traced)
+              .play();
     }
   };
   std::vector<std::jthread> workers;

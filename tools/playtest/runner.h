@@ -25,7 +25,7 @@ class Runner {
   struct Hooks {
     /// A step is not done yet, and is about to be played.
     std::function<void(const Step&)> beginning;
-    /// Its moves have been made, the last press released, and its outcome is yet to be awaited.
+    /// Its last press has been released, before any wait or picture that follows it.
     std::function<void(const Step&)> played;
     std::function<void(const Step&)> finished;
     std::function<void(const Scene&)> scene;

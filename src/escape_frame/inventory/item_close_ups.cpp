@@ -91,6 +91,8 @@ void ItemCloseUps::show(const ItemCloseUp& closeUp) {
 Action ItemCloseUps::finishing(int item) {
   return [this, item] {
     game_.bar().remove(item);
+    // Used up: a game saved during the last look does not reopen it.
+    if (savedFrame_ != nullptr) *savedFrame_ = 0;
     game_.afterLockedDelay(kLastLook, [this] { close(); });
   };
 }

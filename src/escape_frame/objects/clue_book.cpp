@@ -84,11 +84,10 @@ class Book {
 
   /// The card plays by itself, and then its `ctn` puts it away.
   void showCard(const ClueBook::Page& page) {
-    if (rules_.seenAtOnce) page.seen = true;
+    page.seen = true;
     Clip& card = book_["pp.card"];
     script(card, kCardIntro);
-    card.onFrame(kCardIntro.restAt, [this, &card, &page] {
-      page.seen = true;
+    card.onFrame(kCardIntro.restAt, [this, &card] {
       recordOpen("pp.card.ctn");
       // The card's close button shuts the book, as the book's own does.
       card["ctn"].arm(Gesture::Click, [this] { book_.gotoAndStop(kClosed); });

@@ -17,9 +17,8 @@ struct ClueBook {
     bool& seen;
   };
 
+  /// A page counts as seen from the tap that shows its card, which then plays with input off.
   std::vector<Page> pages;
-  /// Otherwise a page counts as seen when its card has played.
-  bool seenAtOnce = false;
   /// What does not work while it lies open.
   Overlay::Blocks blocks = {.backButton = true, .itemCloseUps = true};
 

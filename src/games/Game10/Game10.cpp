@@ -37,6 +37,8 @@ Game10::Game10(GameHost host)
 }
 
 void Game10::addRooms() {
+  // A room has one way back, `next_bg`; `Down_btn` stands in the same place and shows only while
+  // a close-up is open, which it closes.
   navigation().addRooms({
       {.label = "main",
        .furnish = by(&Game10::furnishMain),
@@ -50,7 +52,6 @@ void Game10::addRooms() {
       {.label = "f1",
        .furnish = by(&Game10::furnishF1),
        .back = "main",
-       .down = "main",
        .hotspots =
            {{"hub.mv1", "f7", {{}, {vars.heart_taken, vars.black2_taken, vars.red4_taken}}},
             {"hub.mv2",
@@ -61,24 +62,18 @@ void Game10::addRooms() {
             {"hub.mv5",
              "f9",
              {{}, {vars.doll1_taken, vars.key1_taken, vars.clue2_clicked, vars.candle1_taken}}}}},
-      {.label = "f2",
-       .furnish = by(&Game10::furnishF2),
-       .left = "f3",
-       .right = "f3",
-       .back = "f1",
-       .down = "f1"},
+      {.label = "f2", .furnish = by(&Game10::furnishF2), .left = "f3", .right = "f3", .back = "f1"},
       {.label = "f3", .furnish = by(&Game10::furnishF3), .left = "main", .back = "f2"},
-      {.label = "f4", .furnish = by(&Game10::furnishF4), .back = "main", .down = "main"},
-      {.label = "f5", .furnish = by(&Game10::furnishF5), .back = "main", .down = "main"},
-      {.label = "f6", .furnish = by(&Game10::furnishF6), .back = "main", .down = "main"},
-      {.label = "f7", .furnish = by(&Game10::furnishF7), .back = "f1", .down = "f1"},
-      {.label = "f8", .furnish = by(&Game10::furnishF8), .back = "f1", .down = "f1"},
-      {.label = "f9", .furnish = by(&Game10::furnishF9), .back = "f1", .down = "f1"},
-      {.label = "f10", .furnish = by(&Game10::furnishF10), .back = "f1", .down = "f1"},
+      {.label = "f4", .furnish = by(&Game10::furnishF4), .back = "main"},
+      {.label = "f5", .furnish = by(&Game10::furnishF5), .back = "main"},
+      {.label = "f6", .furnish = by(&Game10::furnishF6), .back = "main"},
+      {.label = "f7", .furnish = by(&Game10::furnishF7), .back = "f1"},
+      {.label = "f8", .furnish = by(&Game10::furnishF8), .back = "f1"},
+      {.label = "f9", .furnish = by(&Game10::furnishF9), .back = "f1"},
+      {.label = "f10", .furnish = by(&Game10::furnishF10), .back = "f1"},
       {.label = "f11",
        .furnish = by(&Game10::furnishF11),
        .back = "f1",
-       .down = "f1",
        .hotspots = {{"hub.door", "f2", {{vars.puzzlesolved11}}}}},
   });
 }
