@@ -82,14 +82,13 @@ class Book {
     book_["pp"].gotoAndStop(record_.clueArr.at(*shown_));
   }
 
-  /// The card plays by itself, and then its `ctn` puts it away.
+  /// The card plays by itself, and then its `ctn` shuts the book, as the book's own button does.
   void showCard(const ClueBook::Page& page) {
     page.seen = true;
     Clip& card = book_["pp.card"];
     script(card, kCardIntro);
     card.onFrame(kCardIntro.restAt, [this, &card] {
       recordOpen("pp.card.ctn");
-      // The card's close button shuts the book, as the book's own does.
       card["ctn"].arm(Gesture::Click, [this] { book_.gotoAndStop(kClosed); });
     });
     perform(card, kCardIntro);
