@@ -40,17 +40,31 @@ void FrameTimer::showMoment() {
   const bool shown = window_.show(stage);
   window_.prepareAhead(stage);
   const std::string place = player_.journal().empty() ? "" : player_.journal().back();
+  const bool savedNow = saved();
   if (shown) {
     const Milliseconds time = Clock::now() - start_;
     const bool view = viewChanged();
     // The app's first frame answers no tap, and has a budget of its own.
-    if (std::exchange(started_, true)) (view ? views_ : frames_).add(time, place);
+    if (std::exchange(started_, true)) {
+      (view ? views_ : frames_).add(time, place);
+      if (savedNow) saving_.add(time, place);
+    }
   }
   const auto looking = Clock::now();
   window_.finishPreparing();
   player_.session().platform().assets.finishLoading();
   if (shown) readying_.add(Clock::now() - looking, place);
   start_ = Clock::now();
+}
+
+bool FrameTimer::saved() {
+  const GameBase* game = player_.session().hostedGame();
+  if (game == nullptr) return false;
+  const std::map<std::string, std::string>& files = player_.session().disk.files;
+  const auto file = files.find(game->design().store + ".json");
+  if (file == files.end() || (!saves_.empty() && saves_.back() == file->second)) return false;
+  saves_.push_back(file->second);
+  return true;
 }
 
 bool FrameTimer::viewChanged() {

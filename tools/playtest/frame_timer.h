@@ -43,12 +43,18 @@ class FrameTimer {
   /// After each moment that changed the picture: until what the next moves need was ready, the
   /// pictures and the art of a game that is loading.
   const Timings& readying() const { return readying_; }
+  /// The moments, of either kind, in which the game saved its progress.
+  const Timings& saving() const { return saving_; }
+  /// What each of those saves wrote, in order.
+  const std::vector<std::string>& saves() const { return saves_; }
 
  private:
   using Clock = std::chrono::steady_clock;
 
   void showMoment();
   bool viewChanged();
+  /// Whether the game's save has changed since the moment before.
+  bool saved();
 
   Player& player_;
   Window& window_;
@@ -58,6 +64,8 @@ class FrameTimer {
   Timings views_;
   Timings frames_;
   Timings readying_;
+  Timings saving_;
+  std::vector<std::string> saves_;
 };
 
 }  // namespace nightlatch::playtest
