@@ -198,6 +198,8 @@ Store& Stores::open(const std::string& name) {
     const bool failed = std::exchange(failing_, !lasted);
     if (failed != failing_ && savingChanged) savingChanged();
   };
+  // A new store reads the disk, which only one thread may use at a time.
+  if (writer_ && !stores_.contains(name)) writer_->awaitAll();
   Store& store = stores_.try_emplace(name, disk_, log_, name, heard).first->second;
   store.writer_ = writer_.get();
   return store;
@@ -239,6 +241,11 @@ bool StoreWriter::busyWith(const Store& store) const {
 void StoreWriter::await(const Store& store) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return !busyWith(store); });
+}
+
+void StoreWriter::awaitAll() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return landing_ == nullptr && waiting_.empty(); });
 }
 
 void StoreWriter::hearLanded() {

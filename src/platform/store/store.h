@@ -100,6 +100,8 @@ class StoreWriter {
   void post(Store& store, std::string contents);
   /// Until nothing of the store waits or lands.
   void await(const Store& store);
+  /// Until nothing at all waits or lands, so that the disk may be read.
+  void awaitAll();
   /// Tells each store how its flushes that have landed since went.
   void hearLanded();
 
