@@ -33,6 +33,7 @@ void runApp() {
   Window window(assets.folder());
   SdlDevice device(logLine);
   Platform platform(device, *disk, assets, logLine);
+  platform.stores.writeInBackground();
 
   startApp(platform, allGames(), buildSettings());
   runEventLoop(platform, window, device);

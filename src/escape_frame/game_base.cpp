@@ -25,10 +25,12 @@ GameBase::GameBase(GameHost host, GameDesign design, std::unique_ptr<GameRecord>
       library_(host_.platform.assets.library(design_.library)),
       store_(host_.platform.stores.open(design_.store)),
       record_(std::move(record)) {
-  record_->declare("timeCnt", timeCnt, {0, static_cast<int>(kCountdownStart)});
-  record_->declare("score", score, {0, kHighestScore});
+  record_->declareClock("timeCnt", timeCnt, {0, static_cast<int>(kCountdownStart)});
+  record_->declareClock("score", score, {0, kHighestScore});
   record_->declareFlags("gameStatus", {gameStatus});
   overlays_.keepsSaved({record_->HitClip, record_->clue_opened});
+
+  stage().afterEveryEvent(*this, [this] { keepProgress(); });
 
   stop();
   onFrame(kStartPage, [this] { showStartPage(); });
@@ -173,8 +175,10 @@ void GameBase::saveFun() {
   store_.flush();
 }
 
-void GameBase::saveAfterEvent() {
-  stage().afterEvent(*this, [this] { saveFun(); });
+void GameBase::keepProgress() {
+  if (!once || !record_->changedSinceWritten()) return;
+  record_->writeTo(store_);
+  store_.flushSoon();
 }
 
 void GameBase::loadFun() {
@@ -212,14 +216,13 @@ void GameBase::BgonFun() {
 // Items.
 
 void GameBase::subtakeInv(int item) {
-  if (design_.pickUpSaves) saveAfterEvent();
   if (!bar_.add(item)) {
     flyInFurtherPiece(item);
     return;
   }
   playSound(design_.sounds.pickUp);
   beginFlight(item);
-  flyIn(bar_.slot(item));
+  flyIn(item);
 }
 
 void GameBase::spend(int item) { bar_.spend(item); }
@@ -232,13 +235,16 @@ void GameBase::beginFlight(int item) {
   DisabledFunc();
 }
 
-void GameBase::flyIn(Clip& slot) {
+void GameBase::flyIn(int item) {
   const PickUpFlight& flight = design_.flight;
-  if (flight.seating) setAlong(slot, flight.seating->axis, flight.seating->entry);
+  if (flight.seating) setAlong(bar_.slot(item), flight.seating->axis, flight.seating->entry);
   if (flight.barMove && !flight.barMove->afterZoom) {
     const PickUpFlight::BarMove& move = *flight.barMove;
     bar_.content().tween(400ms, tweenAlong(move.axis, move.to, Easing::SineIn));
   }
+  const bool rewinds = flight.barMove && flight.barMove->axis == design_.bar.axis;
+  // While the picture grows, so that the slot lands where the player sees it.
+  if (design_.bar.keepsItemsInView && !rewinds) bar_.bringIntoView(item, 400ms);
   const Point from = flight.zoom.fromZoomPoint ? flight.zoom.zoomPoint : pointerPosition();
   zoom(flight.zoom, from, [this] { landAfterZoom(); });
 }

@@ -33,6 +33,7 @@ class GameBase : public GameContract {
   /// The names from the game down to a clip inside it.
   std::string pathOf(const Clip& clip) const;
 
+  /// Saves at once, and lastingly.
   void saveFun() override;
   void loadFun() override;
   void GoFun() override;
@@ -101,8 +102,9 @@ class GameBase : public GameContract {
 
   /// Where the pointer is, or last was.
   Point pointerPosition() const { return fromStage(stage().pointer().position()); }
-  /// Saves once the handler that is running has returned, so that bar and flags agree.
-  void saveAfterEvent();
+  /// At the end of every event of a game in play: saves, without waiting for the disk, whatever
+  /// progress the event has made.
+  void keepProgress();
 
  private:
   friend class InventoryBar;
@@ -112,7 +114,7 @@ class GameBase : public GameContract {
 
   /// Locks input and shows the item on `called` until the flight is ended.
   void beginFlight(int item);
-  void flyIn(Clip& slot);
+  void flyIn(int item);
   void flyInFurtherPiece(int item);
   /// `called` grows from `from` on its way to the zoom point, and shrinks there.
   void zoom(const PickUpFlight::Zoom& path, Point from, Action shrunk);

@@ -48,6 +48,10 @@ struct BarDesign {
   /// The way in which the places run, and in which the scroller moves `content`.
   Axis axis = Axis::Across;
   InventoryScroller scroller;
+  /// The scroller steps towards what is held: a new item's slot comes into view as it flies in,
+  /// and a bar that shows only empty places once an item has left steps back to the last one.
+  /// Otherwise the bar stays where the player scrolled it.
+  bool keepsItemsInView = true;
 };
 
 /// How a new item's large picture, `called`, flies when it is taken, and how its slot comes in.
@@ -119,8 +123,6 @@ struct GameDesign {
   int total;
   BarDesign bar;
   PickUpFlight flight = PickUpFlight::zoomInPlace();
-  /// Whether taking an item saves the game at once.
-  bool pickUpSaves = true;
   /// Whether a slot that opens its item's close-up stays selected meanwhile.
   bool selectedUnderItsCloseUp = true;
   Sounds sounds;

@@ -14,6 +14,7 @@ struct StateRecord::Field {
   std::function<void(const Json&)> load;
   Json start;
   bool flag = false;
+  bool clock = false;
 };
 
 namespace {
@@ -62,10 +63,23 @@ void StateRecord::reset_fun() {
   for (const Field& field : fields_) {
     if (field.load) field.load(field.start);
   }
+  written_.clear();
 }
 
 void StateRecord::writeTo(Store& store) const {
-  for (const Field& field : fields_) store.write(field.key, field.save());
+  written_.clear();
+  for (const Field& field : fields_) {
+    written_.push_back(field.save());
+    store.write(field.key, written_.back());
+  }
+}
+
+bool StateRecord::changedSinceWritten() const {
+  if (written_.size() != fields_.size()) return true;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (!fields_[i].clock && fields_[i].save() != written_[i]) return true;
+  }
+  return false;
 }
 
 std::optional<std::string> StateRecord::faultIn(const Store& store) const {
@@ -83,6 +97,7 @@ void StateRecord::readFrom(const Store& store) {
     const Json* value = store.read(field.key);
     if (field.load) field.load(value != nullptr ? *value : field.start);
   }
+  written_.clear();
 }
 
 std::optional<int> StateRecord::number(std::string_view key) const {
@@ -135,6 +150,18 @@ StateRecord::Declared StateRecord::declare(std::string key, int& number, Range r
   fields_.push_back({std::move(key), [&number] { return Json(number); },
                      [range](const Json& value) { return isWholeWithin(value, range); },
                      [&number](const Json& value) { number = value.get<int>(); }, number});
+  return {};
+}
+
+StateRecord::Declared StateRecord::declareClock(std::string key, int& number, Range range) {
+  declare(std::move(key), number, range);
+  fields_.back().clock = true;
+  return {};
+}
+
+StateRecord::Declared StateRecord::declareClock(std::string key, double& number, Range range) {
+  declare(std::move(key), number, range);
+  fields_.back().clock = true;
   return {};
 }
 

@@ -64,6 +64,8 @@ class StateRecord {
   /// Every field back to its new-game value.
   void reset_fun();
   void writeTo(Store& store) const;
+  /// Whether any value but a clock's has changed since the record was last written to a store.
+  bool changedSinceWritten() const;
   /// What is wrong with the saved values, if anything. An absent key is no fault.
   std::optional<std::string> faultIn(const Store& store) const;
   /// For a store without fault. An absent key gives its field the new-game value.
@@ -84,6 +86,10 @@ class StateRecord {
                                  std::initializer_list<std::reference_wrapper<bool>> flags);
   Declared declare(std::string key, int& number, Range range);
   Declared declare(std::string key, double& number, Range range);
+  /// A number that time moves on by itself: it is saved with the rest, but its change alone is
+  /// no progress worth a save.
+  Declared declareClock(std::string key, int& number, Range range);
+  Declared declareClock(std::string key, double& number, Range range);
   Declared declare(std::string key, std::vector<int>& list, ListOf rule);
   /// Keys that are written from other fields and never read back.
   Declared declareDerived(std::string key, std::function<int()> value);
@@ -98,6 +104,8 @@ class StateRecord {
                              bool asNumbers);
 
   std::vector<Field> fields_;
+  /// Each field's value as last written, in the order of `fields_`; empty before the first write.
+  mutable std::vector<Json> written_;
 };
 
 }  // namespace nightlatch

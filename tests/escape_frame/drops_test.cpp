@@ -36,8 +36,7 @@ class DragToy : public DragToUse {
                    .store = "DragToy",
                    .total = kItems,
                    .bar = {.axis = Axis::Down},
-                   .flight = PickUpFlight::intoTheCorner(),
-                   .pickUpSaves = false},
+                   .flight = PickUpFlight::intoTheCorner()},
                   std::make_unique<DragToyVars>()) {
     navigation().addRooms({{"main", by(&DragToy::furnishMain)}});
     bar().declare(CountedItem{kIcon, vars.IconCount});

@@ -61,12 +61,12 @@ struct ToyVars : GameRecord {
 
 class Toy : public TapToUse {
  public:
-  explicit Toy(GameHost host)
+  Toy(GameHost host, InventoryScroller scroller)
       : TapToUse(std::move(host),
                  {.library = NIGHTLATCH_TOY_DIR,
                   .store = "Toy",
                   .total = kItems,
-                  .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()},
+                  .bar = {.axis = Axis::Down, .scroller = std::move(scroller)},
                   .flight = {.zoom = {.zoomPoint = {450, 217},
                                       .scale = 3,
                                       .growing = 400ms,
@@ -88,7 +88,8 @@ class Toy : public TapToUse {
         {{.item = kPebble,
           .frame = 2,
           .furnish = holding("shell", CoverClip{"w1", vars.pebble_cracked, jumpTo(2)}),
-          .leavesTheBarUntil = &vars.pebble_cracked},
+          .leavesTheBarUntil = &vars.pebble_cracked,
+          .closingBringsItIntoView = true},
          {.item = kGem,
           .frame = 3,
           .furnish = holding("content", CoverClip{"w1", vars.gem_cut, jumpTo(2)}),
@@ -190,13 +191,22 @@ class Toy : public TapToUse {
 class FormsTest : public testing::Test, public playtest::BakedArt, public playtest::Player {
  public:
   FormsTest()
-      : Player(assets, 1, {nullptr, [](GameHost host) { return std::make_unique<Toy>(host); }}) {
+      : Player(assets, 1,
+               {nullptr, [this](GameHost host) { return std::make_unique<Toy>(host, scroller); }}) {
     enterGame(*this);
   }
+
+  /// For the games made from now on.
+  InventoryScroller scroller = InventoryScroller::bySteps();
 
   void killAndReturn() {
     restart();
     enterGame(*this);
+  }
+  /// Progress is saved as it is made, so only a game without a save starts afresh.
+  void startAfresh() {
+    session().disk.files.erase("Toy.json");
+    killAndReturn();
   }
 
   Clip& key(const std::string& row, int number) {
@@ -276,7 +286,7 @@ TEST_F(FormsTest, TilesInOrderOpenOnlyAtAnExchangeAfterTheClue) {
 TEST_F(FormsTest, OneTapButtonsCountOnceAndAnyAnswerOpens) {
   for (const auto& [order, opens] :
        {std::pair{std::array{1, 2, 3}, true}, {{3, 1, 2}, true}, {{3, 2, 1}, false}}) {
-    killAndReturn();
+    startAfresh();
     for (const int number : order) {
       tapRow("oneTap", {number});
       EXPECT_EQ(key("oneTap", number).frame(), 2);
@@ -297,7 +307,7 @@ TEST_F(FormsTest, SteppingButtonsGlowForAMomentEach) {
   wait(300ms);
   EXPECT_FALSE(inputLocked()) << "an opening that only jumps has no frame to unlock on";
 
-  killAndReturn();
+  startAfresh();
   tapRow("stepping", {1, 2, 2, 1});
   EXPECT_FALSE(flag("stepping_solved")) << "a wrong tap is never taken back";
 }
@@ -349,7 +359,7 @@ TEST_F(FormsTest, ACloseUpThatHoldsSeveralThingsClosesForGoodWithTheLastOfThem) 
   EXPECT_FALSE(canTap("view.dor.d1") || canTap("view.Down_btn"));
 }
 
-TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {
+TEST_F(FormsTest, ThePagerStopsAtBothEndsAndACardsButtonShutsTheBook) {
   const std::vector<Stage::Foreseen> ofTheView = game().stage().foreseen();
   tap("book.cc");
   std::vector<std::pair<int, int>> foreseenPages;
@@ -374,12 +384,27 @@ TEST_F(FormsTest, ThePagerStopsAtBothEndsAndKeepsItsPlaceUntilTheBookIsShut) {
   EXPECT_FALSE(canTap("book.ftn"));
 
   tap("book.pp.card.ctn");
-  EXPECT_EQ(turn("w2"), kOldest);
-
-  tap("book.pp.card.ctn");
-  tap("book.ftn");
+  EXPECT_EQ(clip("book").frame(), 1) << "the card's close button shuts the book";
+  EXPECT_EQ(game().overlays().top(), nullptr);
   tap("book.cc");
-  EXPECT_EQ(turn("w1"), kNewest);
+  EXPECT_EQ(turn("w1"), kNewest) << "from the start again";
+  tap(game().overlays().top()->closer);
+  EXPECT_EQ(clip("book").frame(), 1);
+}
+
+TEST_F(FormsTest, ABookWithoutPagesNeitherShowsNorStaysOpen) {
+  removingCluePage(game(), kNewest)();
+  removingCluePage(game(), kMiddle)();
+  tap("book.cc");
+  removingCluePage(game(), kOldest)();  // as a lock beside the open book opens
+  EXPECT_EQ(clip("book").frame(), 1);
+  EXPECT_EQ(game().overlays().top(), nullptr);
+  EXPECT_FALSE(clip("book.cc").visible());
+  background();
+  killAndReturn();
+  EXPECT_FALSE(clip("book.cc").visible()) << "nor in a resumed game";
+  addCluePage(game(), kMiddle);
+  EXPECT_TRUE(canTap("book.cc")) << "back with the next page found";
 }
 
 TEST_F(FormsTest, ASlotShowsWhatWasDoneToItsItemAtOnce) {
@@ -415,34 +440,115 @@ TEST_F(FormsTest, ASlotShowsWhatWasDoneToItsItemAtOnce) {
 namespace nightlatch {
 namespace {
 
-TEST_F(FormsTest, ABarThatRunsDownMovesByStepsWithinItsLimits) {
+/// Either kind of scroller, with the toy's five places a page.
+struct ScrollerKind {
+  InventoryScroller scroller;
+  std::string onwards;
+  std::string back;
+};
+
+const ScrollerKind kScrollers[] = {{InventoryScroller::bySteps(), "Up_Arr", "Down_Arr"},
+                                   {InventoryScroller::byPages(3, 347), "mov_up1", "mov_dwn"}};
+
+TEST_F(FormsTest, EitherScrollerStepsOnlyAsFarAsTheItemsHeld) {
+  const auto content = [this] { return clip("pannals.window.content").y(); };
+  for (const ScrollerKind& kind : kScrollers) {
+    SCOPED_TRACE(kind.onwards);
+    scroller = kind.scroller;
+    std::vector<double> stops;
+    std::vector<bool> locked;
+    const auto move = [&](const std::string& button) {
+      press("pannals." + button);
+      release();
+      locked.push_back(inputLocked());
+      waitForInput();
+      stops.push_back(content());
+    };
+    const auto tryBoth = [&] {
+      stops.clear();
+      locked.clear();
+      for (const std::string& button :
+           {kind.back, kind.onwards, kind.onwards, kind.back, kind.back})
+        move(button);
+    };
+
+    session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [2, 3, 4, 5, 6]})";
+    killAndReturn();
+    tryBoth();
+    EXPECT_THAT(stops, ElementsAre(0, 0, 0, 0, 0)) << "a bar that shows all it holds stays";
+    EXPECT_THAT(locked, ElementsAre(false, false, false, false, false));
+
+    session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [2, 3, 4, 5, 6, 7, 1]})";
+    killAndReturn();
+    EXPECT_DOUBLE_EQ(clip("pannals.window.content.md1").y(), 6 * 69.4) << "laid out down the bar";
+    tryBoth();
+    EXPECT_THAT(stops, ElementsAre(0, -347, -347, 0, 0)) << "no empty page at either end";
+    EXPECT_THAT(locked, ElementsAre(false, true, false, true, false));
+
+    killAndReturn();
+    ASSERT_FALSE(canTap("pannals.window.content.md1"));
+    EXPECT_EQ(bringIntoView(1), "pannals.window.content.md1");
+    EXPECT_EQ(content(), -347);
+    EXPECT_TRUE(canTap("pannals.window.content.md1"));
+  }
+}
+
+TEST_F(FormsTest, TheWayBackMovesAtTheClick) {
   session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [2, 3, 4, 5, 6, 7, 1]})";
   killAndReturn();
+  tap("pannals.Up_Arr");
+  waitForInput();
+  press("pannals.Down_Arr");
+  EXPECT_FALSE(inputLocked());
+  release();
+  EXPECT_TRUE(inputLocked());
+}
+
+TEST_F(FormsTest, ABarScrolledAwayComesBackToWhatItHolds) {
   const auto content = [this] { return clip("pannals.window.content").y(); };
-  EXPECT_DOUBLE_EQ(clip("pannals.window.content.md1").y(), 6 * 69.4) << "laid out down the bar";
+  for (const ScrollerKind& kind : kScrollers) {
+    SCOPED_TRACE(kind.onwards);
+    scroller = kind.scroller;
 
-  std::vector<double> stops;
-  const auto move = [&](const char* button) {
-    press(std::string("pannals.") + button);
-    const bool movedAtPress = inputLocked();
-    release();
-    const bool moving = inputLocked();
+    // A new item lands where it is seen.
+    session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [2, 3, 4, 5, 6, 7]})";
+    killAndReturn();
+    tap("pannals." + kind.onwards);
     waitForInput();
-    stops.push_back(content());
-    return std::pair{movedAtPress, moving};
-  };
-  for (int press = 0; press < 5; ++press) move("Up_Arr");
-  EXPECT_THAT(stops, ElementsAre(-347, -694, -1041, -1388, -1388));
-  stops.clear();
-  EXPECT_EQ(move("Down_Arr"), std::pair(false, true)) << "the way back moves at the click";
-  for (int click = 0; click < 5; ++click) move("Down_Arr");
-  EXPECT_THAT(stops, ElementsAre(-1041, -694, -347, 0, 347, 347));
+    ASSERT_EQ(content(), -347);
+    tap("view.dor.d1");
+    tap("view.dor.m1.pt1");
+    waitForInput();
+    EXPECT_EQ(content(), 0);
+    EXPECT_TRUE(canTap("pannals.window.content.md1"));
 
-  killAndReturn();
-  ASSERT_FALSE(canTap("pannals.window.content.md1"));
-  EXPECT_EQ(bringIntoView(1), "pannals.window.content.md1");
-  EXPECT_EQ(content(), -347);
-  EXPECT_TRUE(canTap("pannals.window.content.md1"));
+    // One handed over without a flight.
+    session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [2, 3, 5, 6, 7, 1]})";
+    killAndReturn();
+    tap("pannals." + kind.onwards);
+    waitForInput();
+    game().bar().handOver(kGivenPebble);
+    EXPECT_EQ(content(), 0);
+    EXPECT_TRUE(canTap("pannals.window.content.md4"));
+
+    // The last item of a page is used up there.
+    session().disk.files["Toy.json"] =
+        R"({"lastFrame": 4, "array": [2, 3, 4, 5, 7, 6], "PebbleCount": 1})";
+    killAndReturn();
+    use(kCountedPebble, "view.placeA");
+    EXPECT_FALSE(holds(kCountedPebble));
+    EXPECT_EQ(content(), 0) << "steps back to the items left";
+
+    // An item back from its close-up.
+    session().disk.files["Toy.json"] = R"({"lastFrame": 4, "array": [3, 4, 5, 6, 7, 1, 2]})";
+    killAndReturn();
+    tap(bringIntoView(kPebble));
+    ASSERT_EQ(content(), -347);
+    tap("panel.btn");
+    EXPECT_EQ(game().record().array.front(), kPebble);
+    EXPECT_EQ(content(), 0);
+    EXPECT_TRUE(canTap("pannals.window.content.md2"));
+  }
 }
 
 TEST_F(FormsTest, AnItemIsOutOfTheBarWhileItsCloseUpShowsUntilItIsUsedUp) {

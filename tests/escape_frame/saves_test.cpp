@@ -33,6 +33,22 @@ TEST_F(SavesTest, APickUpSavesBarAndFlagsTogether) {
   EXPECT_FALSE(canTap("view.hub.stone"));
 }
 
+TEST_F(SavesTest, ProgressIsOnDiskAsSoonAsItIsMadeAndTheClocksAloneWriteNothing) {
+  playUpTo("stone_hitted");
+  ASSERT_FALSE(saved()["stone_hitted"]);
+  play("at main spot 3");
+  use(1, "view.hub.m3.mc1");
+  EXPECT_EQ(saved()["stone_hitted"], true) << "within the event of the tap";
+
+  settle();
+  const Json before = saved();
+  wait(5s);
+  EXPECT_NE(number("score"), before["score"]);
+  EXPECT_EQ(saved(), before) << "the score and the countdown move on, and are saved with progress";
+  tap("Down_btn");
+  EXPECT_EQ(saved()["score"], number("score"));
+}
+
 TEST_F(SavesTest, AFurtherPieceOfAnItemHeldSavesToo) {
   playUpTo("eye4_taken");
   ASSERT_EQ(saved()["EyeCount"], 1);

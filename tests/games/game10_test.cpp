@@ -85,7 +85,7 @@ TEST_F(Game10Test, TheFireKeepsItsPlaceUntilItsTwelfthUse) {
 }
 
 TEST_F(Game10Test, TheOpenBookLeavesItemCloseUpsFree) {
-  playThrough("veg1_taken");
+  playThrough("clue1_clicked");  // a page, and the marrow still whole
   tap("book.cc");
   ASSERT_TRUE(game().overlays().isOpen(Overlay::Kind::ClueBook));
   EXPECT_FALSE(game().overlays().blocks(&Overlay::Blocks::backButton));
@@ -97,17 +97,20 @@ TEST_F(Game10Test, TheOpenBookLeavesItemCloseUpsFree) {
   EXPECT_TRUE(game().overlays().isOpen(Overlay::Kind::ClueBook));
 }
 
-/// On the rooms whose hubs have no wrapper, the game's back button first closes what is open.
+/// On the rooms whose hubs have no wrapper, the game's back button first closes what is open; the
+/// room's own way back then shows in its place, and leads back.
 TEST_F(Game10Test, DownClosesTheParloursCloseUpBeforeItLeadsBack) {
   play("at f1 spot 3");
   EXPECT_FALSE(clip("next_bg").visible()) << "no way back while it shows";
+  EXPECT_EQ(clip("Down_btn").position(), clip("next_bg").position()) << "one place for a finger";
   tap("Down_btn");
   waitForInput();
   EXPECT_EQ(game().label(), "f1");
   EXPECT_FALSE(flag("HitClip"));
   EXPECT_EQ(clip("view.hub.m3").frame(), 1);
   EXPECT_TRUE(clip("next_bg").visible());
-  tap("Down_btn");
+  EXPECT_FALSE(clip("Down_btn").visible()) << "a single way back";
+  tap("next_bg");
   waitForInput();
   EXPECT_EQ(game().label(), "main");
 }
@@ -286,7 +289,7 @@ TEST_F(Game10BowTest, TheShotTakesThePlayerToTheChapelAndLeavesNothingOpenBehind
   waitUntil([this] { return game().label() == "f7"; }, "the chapel");
   EXPECT_TRUE(isSo("puzzlesolved13 !has:bow !has:arrow !InerCount !TopCount !HitClip"));
   waitForInput();
-  tap("Down_btn");
+  tap("next_bg");
   waitForInput();
   ASSERT_EQ(game().label(), "f1");
   EXPECT_TRUE(isSo("!HitClip view.hub.m3@1"));
@@ -314,24 +317,15 @@ TEST_F(Game10Play, AShotFromTheChapelSpringsItsBoxAtOnce) {
 
 /// A game left while the arrow is on its way keeps it: before it flies it lies on the string again,
 /// and once it flies the bow is spent and nothing else is lost.
-TEST_F(Game10BowTest, AShotCutShortByAKillLosesNothing) {
+TEST_F(Game10BowTest, AShotIsThePlayersAsTheStringTouchesItsMark) {
   holdTheBowBesideTheJar();
   press("panel.content.n1");
   slideTo(mark(), 200ms);
-  background();
-  killAndReturn();
-  ASSERT_EQ(clip("panel").frame(), game10::PanelFrame::Bow);
-  EXPECT_TRUE(isSo("arrow_hitted !puzzlesolved13 !has:arrow !has:bow"));
-  EXPECT_TRUE(canTap("panel.content.n1")) << "to be drawn again";
-  press("panel.content.n1");
-  slideTo(mark(), 200ms);
-  release();
-  wait(900ms);
-  ASSERT_TRUE(flag("puzzlesolved13")) << "in flight";
+  EXPECT_TRUE(flag("puzzlesolved13")) << "before the arrow has left the string";
   background();
   killAndReturn();
   waitForInput();
-  tap("panel.btn");
+  if (canTap("panel.btn")) tap("panel.btn");
   EXPECT_TRUE(isSo("puzzlesolved13 !has:bow !has:arrow !InerCount"));
 }
 
@@ -642,6 +636,52 @@ TEST_F(Game10Play, ThePumpkinInTheBarShowsItsFaceOnceCarved) {
   EXPECT_FALSE(showsAFace(false, false));
   EXPECT_FALSE(showsAFace(true, false)) << "only the lid is cut";
   EXPECT_TRUE(showsAFace(true, true));
+}
+
+/// An item used up in its close-up is gone, even from a game left while it still showed there:
+/// the carved pumpkin emptied of its berries does not come back open, nor into the bar.
+TEST_F(Game10Play, AnItemUsedUpInItsCloseUpIsNotShownAgainOnResume) {
+  const Json carved = {{"pumpkin1_taken", true},
+                       {"knife_taken", true},
+                       {"knife2_hitted", true},
+                       {"knife3_hitted", true},
+                       {"array", {Item::Pumpkin, Item::Knife}}};
+  returnTo("main", carved);
+  play("at item pumpkin");
+  tap("panel.content.pt1");
+  ASSERT_TRUE(flag("red3_taken"));
+  killAndReturn();  // within its last look
+  EXPECT_EQ(clip("panel").frame(), 1);
+  EXPECT_FALSE(holds(Item::Pumpkin));
+  EXPECT_TRUE(holds(Item::RedBerry));
+
+  Json stale = carved;  // as a game left so used to be saved
+  stale["red3_taken"] = true;
+  stale["RedCount"] = 1;
+  stale["InerCount"] = game10::PanelFrame::Pumpkin;
+  stale["array"] = {Item::RedBerry, Item::Knife};
+  returnTo("main", stale);
+  EXPECT_EQ(clip("panel").frame(), 1);
+  EXPECT_FALSE(flag("HitClip"));
+  EXPECT_FALSE(holds(Item::Pumpkin));
+}
+
+/// The open matchbox gives its fire from the flame on its sleeve and from the matches in its drawer
+/// alike.
+TEST_F(Game10Play, TheMatchesGiveTheFireAsTheFlameOnTheBoxDoes) {
+  for (const Point where : {Point{402, 250}, Point{660, 230}, Point{720, 280}}) {
+    SCOPED_TRACE(where.x);
+    returnTo("main", {{"matchbox_taken", true},
+                      {"open4", true},
+                      {"open5", true},
+                      {"fire_taken", false},
+                      {"array", {Item::Matchbox}}});
+    play("at item matchbox");
+    waitForInput();
+    tapAt(where);
+    waitForInput();
+    EXPECT_TRUE(isSo("fire_taken has:fire !has:matchbox"));
+  }
 }
 
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
@@ -1017,6 +1057,24 @@ TEST_F(Game10Test, TheHallsLocksOpenToTheirAnswersAfterTheirClues) {
       EXPECT_EQ(game().record().clueArr.empty(), lock.opens) << "the page leaves the book";
     }
   }
+}
+
+/// A rung bell answers: it swings and comes to rest again, and the next can be rung at once.
+TEST_F(Game10Test, ARungBellSwingsAndComesToRest) {
+  Json save = savedInTheDiningHall(*this, {"N8589Clue_saw"});
+  save["clueArr"] = {game10::Page::Sequence, ""};
+  returnWith(save);
+  play("at f3 spot 7 by view.hub.d7");
+  const std::string bell = "view.hub.m7.m3";
+  tap(bell);
+  wait(100ms);
+  EXPECT_GT(clip(bell).frame(), 1) << "it swings";
+  EXPECT_FALSE(inputLocked()) << "the next may be rung";
+  wait(1s);
+  EXPECT_EQ(clip(bell).frame(), clip(bell).frameCount()) << "at rest";
+  for (const char* next : {"m3", "m1", "m4", "m4", "m2"}) tap(std::string("view.hub.m7.") + next);
+  waitForInput();
+  EXPECT_TRUE(flag("puzzlesolved10"));
 }
 
 /// Each photograph goes to its own opening, whatever the order in which they are set in.

@@ -307,6 +307,7 @@ TEST_F(Game2Test, TheAltarIsCompleteWhenTheSecondFireComesLast) {
 // Finding one's way.
 
 TEST_F(Game2Test, TheGroveIsLeftOnlyByTheBackButton) {
+  playThrough("clue1_clicked");  // a page for the book
   play("at f3");
   EXPECT_FALSE(canTap("Left_btn") || canTap("Right_btn") || canTap("view.dv1"));
   EXPECT_EQ(clip("tmt.timer_txt").text(), "0:0");

@@ -85,6 +85,7 @@ TEST_F(Game3Test, ClosingPutsEveryObjectBackAtItsDepth) {
 }
 
 TEST_F(Game3Test, AnOpenCloseUpShutsOutTheBookAndComesBackAfterAKill) {
+  playThrough("clue1_clicked");  // a page for the book
   play("at f1 spot 4 by view.dor.m4 \n tap view.dor.m4.d1*3 book.cc");
   EXPECT_FALSE(flag("clue_opened"));
   background();

@@ -20,7 +20,7 @@ class Game4Test : public GameFixture<4> {
   Point middleOf(const std::string& path) { return clip(path).stageBounds().centre(); }
 };
 
-TEST_F(Game4Test, StoreHasItsKeysAndAPickUpSavesNothing) {
+TEST_F(Game4Test, StoreHasItsKeysAndAPickUpIsSavedAtOnce) {
   const Words keys = words(
       "lastFrame timeCnt gameStatus bgSndObj gid cleartimer dummymovieclip min sec ksk timerunss "
       "subSoundObj score anothermov ans pFrame gesec arr array cframe "
@@ -40,7 +40,8 @@ TEST_F(Game4Test, StoreHasItsKeysAndAPickUpSavesNothing) {
   ASSERT_EQ(keys.size(), 101U);
   achieve("shovel_taken");
   EXPECT_EQ(saveFile(), "osslemoor.json");
-  EXPECT_FALSE(saved().contains("array"));
+  EXPECT_EQ(saved()["shovel_taken"], true);
+  EXPECT_EQ(saved()["array"], Json::array({19}));
   EXPECT_THAT(savedKeys(), testing::UnorderedElementsAreArray(keys));
 }
 

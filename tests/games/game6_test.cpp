@@ -112,6 +112,53 @@ TEST_F(Game6Test, WhatIsSetInACloseUpIsNotLeftInTheRoom) {
   }
 }
 
+/// Seen from across its room, a close-up's object shows what has been done to it there.
+TEST_F(Game6Test, TheRoomsShowWhatTheirCloseUpsHold) {
+  const struct {
+    const char* done;
+    const char* room;
+    const char* spot;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+  } looks[] = {
+      {"pencil_hitted", "f1", "view.hub.m5", {"open", "open.drawn"}, {"shut"}},
+      {"clock4Clue_saw", "f1", "view.hub.m1", {"sign3", "sign7", "sign9", "sign12"}, {}},
+      {"handle1_hitted", "f2", "view.hub.m3", {"crank"}, {"socket"}},
+      {"white5_hitted", "f1", "view.hub.m2", {"r1", "r2", "r3", "r4", "r5", "wand"}, {}},
+      {"magicstick_taken", "f1", "view.hub.m2", {"r1", "r5"}, {"wand"}},
+  };
+  for (const auto& [done, room, spot, shown, hidden] : looks) {
+    SCOPED_TRACE(done);
+    playThrough(done);
+    play(std::string("at ") + room);
+    ASSERT_EQ(clip(spot).frame(), 1);
+    for (const std::string& child : shown) EXPECT_TRUE(clip(spot)[child].visible()) << child;
+    for (const std::string& child : hidden) EXPECT_FALSE(clip(spot)[child].visible()) << child;
+  }
+}
+
+TEST_F(Game6Test, TheMaskBoardShowsEachMaskHungBeforeItOpens) {
+  playUpTo("mask5_hitted");
+  play("at f5 spot 2 by view.hub.m2.dd \n use mask on view.hub.m2.mc1");
+  play("at f5");
+  const Clip& board = clip("view.hub.m2");
+  ASSERT_EQ(board.frame(), 1);
+  EXPECT_TRUE(board["r1"].visible());
+  for (const char* empty : {"r2", "r3", "r4", "r5"}) EXPECT_FALSE(board[empty].visible()) << empty;
+}
+
+TEST_F(Game6Test, TheOpenJournalShutsOnATapBesideIt) {
+  playThrough("Paper1Clue_saw");
+  EXPECT_EQ(clip("book").frame(), 1) << "putting the page away shuts the journal";
+  tap("book.cc");
+  ASSERT_EQ(clip("book").frame(), 2);
+  tapAt(clip("book.w1").stageBounds().centre() + Point{0, -90});  // its empty page
+  EXPECT_EQ(clip("book").frame(), 2);
+  tapAt(Point{164, 440});  // where the back button lies beneath
+  EXPECT_EQ(clip("book").frame(), 1);
+  EXPECT_EQ(game().label(), "f2");
+}
+
 TEST_F(Game6Test, TakenRewardsOfTheItemCloseUpsStayHiddenOnResume) {
   for (const char* taken : {"piece1_taken", "handle_taken"}) {
     SCOPED_TRACE(taken);

@@ -77,7 +77,7 @@ TEST_F(Game7Test, TheKeyMayOpenTheChainBeforeTheDrumIsOffTheBoat) {
 }
 
 TEST_F(Game7Test, TheBarStartsOnItsFirstPage) {
-  playThrough("lionreach");
+  playThrough("paper_taken");  // six items, one more than a page shows
   Clip& content = clip("pannals.window.content");
   EXPECT_EQ(content.y(), 20);
   tap("pannals.Down_Arr");
@@ -241,6 +241,37 @@ TEST_F(Game7Test, TheWheelsLightEachMarkerWhosePlaceHoldsItsPiece) {
   settle();
   EXPECT_EQ(lit(), 5);
   EXPECT_FALSE(flag("puzzle1"));
+}
+
+// The cup between the wheels rocks where it has nothing to carry, or nowhere to put it, and
+// changes nothing; it takes no lock, so the next move follows at once.
+TEST_F(Game7Test, TheCupRocksWhereItCanCarryNothing) {
+  playUpTo("puzzle1");
+  play("at f44 fresh");
+  Clip& cup = clip("view.puzzle.swap");
+  const auto rocks = [&](const std::string& when) {
+    const Point before = cup.position();
+    tap("view.puzzle.swap");
+    wait(60ms);
+    EXPECT_NE(cup.pose().rotation, 0.0) << when;
+    EXPECT_FALSE(inputLocked()) << when;
+    wait(400ms);
+    EXPECT_EQ(cup.pose().rotation, 0.0) << when;
+    EXPECT_EQ(cup.position(), before) << when;
+    EXPECT_EQ(clip("view.puzzle.swap.ss").frame(), 1) << when;
+  };
+  rocks("both facing places full");
+  EXPECT_TRUE(find("view.puzzle.rot2.m7") != nullptr && find("view.puzzle.rot1.m14") != nullptr);
+  // Cell 14 slides to its free end, and the second wheel turns its empty middle to the cup.
+  play("in view.puzzle \n tap rot1.hit14 r2");
+  settle();
+  rocks("both facing places empty");
+  play("in view.puzzle \n tap rot1.hit15");
+  settle();
+  EXPECT_TRUE(find("view.puzzle.rot1.m14") != nullptr) << "a carry still works afterwards";
+  tap("view.puzzle.swap");
+  settle();
+  EXPECT_TRUE(find("view.puzzle.rot2.m14") != nullptr);
 }
 
 // The hut's own pictures of its close-ups.

@@ -176,5 +176,75 @@ TEST_F(Game8Test, TheLeafTheCurtainAndTheButtonTakeATapInTheirMiddle) {
   EXPECT_TRUE(isSo("but2_taken has:coin"));
 }
 
+// The lens stays up over the etching until it is tapped away, and its place in the bar shows its
+// outline only while it is out of the bar.
+TEST_F(Game8Test, TheLensStaysUpUntilTappedAndItsPlaceShowsMeanwhile) {
+  playUpTo("lens_hitted");
+  const Clip& outline = game().bar().content()["lensOut"];
+  EXPECT_FALSE(outline.visible());
+  drop(Item::Lens, "view.dor6.ss");
+  wait(300ms);
+  EXPECT_TRUE(outline.visible());
+  EXPECT_EQ(outline.position(), game().bar().slot(Item::Lens).position());
+  EXPECT_FALSE(game().bar().slot(Item::Lens).visible());
+
+  waitForInput();
+  wait(5s);
+  EXPECT_EQ(clip("view.dor6").frame(), 36) << "still held";
+  EXPECT_FALSE(outline.visible());
+  EXPECT_TRUE(game().bar().slot(Item::Lens).visible()) << "back in the bar while it is read";
+  tap("view.dor6.shut");
+  settle();
+  EXPECT_EQ(clip("view.dor6").frame(), 8);
+  EXPECT_TRUE(isSo("lens_hitted has:lens"));
+
+  // It is ready for a use again, and a way out while it is held leaves nothing behind.
+  drop(Item::Lens, "view.dor6.ss");
+  waitForInput();
+  press("Down_btn");
+  release();
+  waitForInput();
+  EXPECT_EQ(game().label(), "f2");
+  EXPECT_TRUE(game().bar().slot(Item::Lens).visible());
+  EXPECT_FALSE(outline.visible());
+}
+
+// A place takes the tap, and the drop, wherever it is drawn: here near an edge of each, far from
+// the spot that the item goes to.
+TEST_F(Game8Test, PlacesTakeWhatLandsAnywhereOnThem) {
+  struct Case {
+    const char* flag;
+    int item;
+    Point point;
+  };
+  const auto dropNearEdges = [this](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.flag);
+      playUpTo(c.flag);
+      press(bringIntoView(c.item));
+      slideTo(c.point, 300ms);
+      release();
+      EXPECT_TRUE(flag(c.flag));
+    }
+  };
+  dropNearEdges({
+      {"key1_hitted", Item::Key, {320, 300}},         // the tin's left end
+      {"red_hitted", Item::Red, {410, 170}},          // the knocker's ear
+      {"knife_hitted", Item::Knife, {460, 340}},      // the foot of the sack
+      {"star_hitted", Item::Star, {320, 320}},        // the music box's left end
+      {"feather_hitted", Item::Feather, {560, 170}},  // the rim of the clock's face
+      {"hacksaw_hitted", Item::Hacksaw, {640, 330}},  // the chest's right end
+  });
+  playUpTo("open13");
+  for (const Point point : {Point{470, 150}, {470, 195}, {300, 160}, {470, 320}, {620, 330}}) {
+    EXPECT_TRUE(playtest::reaches(point, clip("view.dor14.mc"))) << point.x << "," << point.y;
+  }
+  dropNearEdges({
+      {"paper_hitted", Item::Paper, {330, 370}},  // the stove's lower corner
+      {"fire_hitted", Item::Fire, {470, 325}},    // the hob's fire door
+      {"rod_hitted", Item::Rod, {440, 300}},      // the door's lower boards
+  });
+}
+
 }  // namespace
 }  // namespace nightlatch

@@ -157,6 +157,26 @@ TEST_F(Game9Test, TheDogGivenItsBoneStaysAsideWhenTheYardIsShownAgain) {
   EXPECT_TRUE(canTap("Right_btn")) << "the way on stays open";
 }
 
+/// Where on the dog the bone is let go, as parts of the dog's box from its top left corner: its
+/// head, the tips of its ears, its back, its tail, its forefeet and its hind feet.
+class DogTakesTheBoneTest : public Game9Test, public testing::WithParamInterface<Point> {};
+
+TEST_P(DogTakesTheBoneTest, AnywhereOnTheDog) {
+  resumeWith(R"({"lastFrame": 4, "array": [12], "key_taken": true, "key_hit": true,
+                 "key1_hit": true, "bone_taken": true})");
+  const Rect dog = clip("view.dd.dog").stageBounds();
+  const Point at{dog.x + GetParam().x * dog.width, dog.y + GetParam().y * dog.height};
+  press(bringIntoView(Item::Bone));
+  slideTo(at, 300ms);
+  release();
+  wait(100ms);
+  EXPECT_TRUE(flag("bone_hit")) << "let go at " << at.x << ", " << at.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, DogTakesTheBoneTest,
+                         testing::Values(Point{.85, .2}, Point{.7, 0}, Point{.45, .4}, Point{0, .3},
+                                         Point{.75, 1}, Point{.2, 1}));
+
 /// A player who picks up everything as soon as it can be had, and uses nothing before it must.
 /// Four are then held at once, at several moments: no order of play holds more, for each item can
 /// only be had once something else is used up. Every one of them stays in reach on the bar, also

@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -210,6 +212,99 @@ TEST_F(StoreTest, TellsWhetherTheLastSaveLasted) {
   EXPECT_EQ(changes, 1);
 
   EXPECT_TRUE(store.flush());
+  EXPECT_EQ(stores.saving(), Stores::Saving::Lasting);
+  EXPECT_EQ(changes, 2);
+}
+
+/// Holds each write at its start until it is let through, and counts the files created.
+class GatedDisk : public FailingDisk {
+ public:
+  void create(const std::string& file, std::string_view contents) override {
+    {
+      std::unique_lock lock(mutex_);
+      ++waiting_;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return passes_ > 0; });
+      --passes_;
+      --waiting_;
+      ++created;
+    }
+    FailingDisk::create(file, contents);
+  }
+
+  /// Lets `count` more writes through.
+  void pass(int count) {
+    const std::scoped_lock lock(mutex_);
+    passes_ += count;
+    changed_.notify_all();
+  }
+  /// Until a write waits at the gate.
+  void awaitWriter() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_ > 0; });
+  }
+
+  int created = 0;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int passes_ = 0;
+  int waiting_ = 0;
+};
+
+TEST(StoreWriterTest, ASaveInTheBackgroundReturnsAtOnceAndOnlyTheNewestWaits) {
+  GatedDisk disk;
+  std::vector<std::string> lines;
+  {
+    Stores stores(disk, [&](const std::string& line) { lines.push_back(line); });
+    stores.writeInBackground();
+    Store& store = stores.open("game");
+    for (const int score : {1, 2, 3, 4}) {
+      store.write("score", score);
+      store.flushSoon();  // the first is held at the gate; each later one replaces the one waiting
+      if (score == 1) disk.awaitWriter();
+    }
+    EXPECT_FALSE(disk.files.contains("game.json")) << "nothing has landed yet";
+
+    disk.pass(2);
+    store.write("score", 5);
+    store.clear();  // waits for the saves before it, which must not land after it
+    EXPECT_EQ(disk.created, 2) << "the first, and the newest of those that waited";
+    EXPECT_FALSE(disk.files.contains("game.json"));
+
+    store.write("score", 6);
+    store.flushSoon();
+    disk.pass(1);
+  }  // the stores land what waits before they go
+  EXPECT_EQ(*Store(disk, {}, "game").read("score"), 6);
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST(StoreWriterTest, HowABackgroundSaveWentIsHeardOnTheAppsThread) {
+  GatedDisk disk;
+  Stores stores(disk, [](const std::string&) {});
+  stores.writeInBackground();
+  int changes = 0;
+  stores.savingChanged = [&] { ++changes; };
+  Store& store = stores.open("game");
+
+  disk.full = true;
+  disk.pass(2);
+  store.flushSoon();
+  store.flush();  // which waits for it: both fail
+  EXPECT_EQ(stores.saving(), Stores::Saving::Failing);
+  EXPECT_EQ(changes, 1);
+
+  disk.full = false;
+  disk.pass(1);
+  store.flushSoon();
+  for (int tries = 0; tries < 5000 && !disk.files.contains("game.json"); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(disk.files.contains("game.json"));
+  EXPECT_EQ(stores.saving(), Stores::Saving::Failing) << "until the app's thread asks";
+  stores.hearBackgroundWrites();
   EXPECT_EQ(stores.saving(), Stores::Saving::Lasting);
   EXPECT_EQ(changes, 2);
 }

@@ -1,12 +1,15 @@
 #include "playtest/bench.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <ctime>
 #include <iomanip>
+#include <nlohmann/json.hpp>
 
 #include "games/all_games.h"
 #include "platform/sdl/event_loop.h"
 #include "platform/sdl/system.h"
+#include "platform/store/folder_disk.h"
 #include "playtest/frame_timer.h"
 #include "playtest/runner.h"
 #include "playtest/wayfinding.h"
@@ -31,6 +34,10 @@ constexpr Budget kReadying{"readying ahead, 99th", 300, "ms"};
 constexpr Budget kReadyingWork{"readying, processor, 99th", 300, "ms"};
 constexpr Budget kViewsThatWaited{"views that waited to decode", 0, "views"};
 constexpr Budget kFrames{"frames, 99th percentile", 16, "ms"};
+/// A save is written behind the app's thread: the frame that makes it only hands it over.
+constexpr Budget kSavingFrames{"frames that save, 99th", 16, "ms"};
+/// Until then a kill would lose the move that made it.
+constexpr Budget kSaveOnDisk{"a save on disk, 99th", 100, "ms"};
 constexpr Budget kStillView{"still view, of one core", 1, "%"};
 constexpr Budget kBakedFiles{"baked files", 6, "MiB"};
 constexpr Budget kPictures{"decoded pictures, peak", 96, "MiB"};
@@ -122,6 +129,26 @@ double stillLoad(Assets& assets, int game, Window& window) {
   return used / kStillTime;
 }
 
+/// Lands each save again in a real folder, as the stores' writer does, and times it there.
+Timings landSaves(const std::vector<std::string>& saves) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("nightlatch-bench-" + std::to_string(getpid()));
+  Timings landing;
+  {
+    FolderDisk disk(folder);
+    Store store(disk, logLine, "bench");
+    for (const std::string& save : saves) {
+      const Json values = Json::parse(save);
+      for (const auto& [key, value] : values.items()) store.write(key, value);
+      const auto start = Clock::now();
+      store.flush();
+      landing.add(Clock::now() - start, "");
+    }
+  }
+  std::filesystem::remove_all(folder);
+  return landing;
+}
+
 double bytesIn(const std::filesystem::path& folder) {
   double bytes = 0;
   for (const auto& file : std::filesystem::directory_iterator(folder)) bytes += file.file_size();
@@ -151,6 +178,8 @@ std::size_t timeWalkthrough(Assets& assets, const Walkthrough& walkthrough, int 
   report.figure(kFrames, timer.frames(), 99);
   report.figure(kReadying, timer.readying(), 99);
   report.figure(kReadyingWork, timer.readyingWork(), 99);
+  report.figure(kSavingFrames, timer.saving(), 99);
+  report.figure(kSaveOnDisk, landSaves(timer.saves()), 99);
   return timer.viewsThatWaited().size();
 }
 

@@ -50,6 +50,7 @@ void FrameTimer::showMoment() {
   const Sprites& sprites = window_.renderer().sprites();
   const bool waited =
       std::exchange(framesThatWaited_, sprites.framesThatWaited()) != sprites.framesThatWaited();
+  const bool savedNow = saved();
   if (shown) {
     const Milliseconds time = Clock::now() - start_;
     const bool view = viewChanged();
@@ -67,6 +68,7 @@ void FrameTimer::showMoment() {
         viewParts_.foresight.add(foresight, place);
         if (waited) viewsThatWaited_.push_back(place);
       }
+      if (savedNow) saving_.add(time, place);
     }
   }
   const auto looking = Clock::now();
@@ -78,6 +80,16 @@ void FrameTimer::showMoment() {
     readyingWork_.add(work - std::exchange(readiedFor_, work), place);
   }
   start_ = Clock::now();
+}
+
+bool FrameTimer::saved() {
+  const GameBase* game = player_.session().hostedGame();
+  if (game == nullptr) return false;
+  const std::map<std::string, std::string>& files = player_.session().disk.files;
+  const auto file = files.find(game->design().store + ".json");
+  if (file == files.end() || (!saves_.empty() && saves_.back() == file->second)) return false;
+  saves_.push_back(file->second);
+  return true;
 }
 
 bool FrameTimer::viewChanged() {

@@ -54,12 +54,18 @@ class FrameTimer {
   const Parts& viewParts() const { return viewParts_; }
   /// The views whose frame had to decode a picture, or wait for one on its way, and where.
   const std::vector<std::string>& viewsThatWaited() const { return viewsThatWaited_; }
+  /// The moments, of either kind, in which the game saved its progress.
+  const Timings& saving() const { return saving_; }
+  /// What each of those saves wrote, in order.
+  const std::vector<std::string>& saves() const { return saves_; }
 
  private:
   using Clock = std::chrono::steady_clock;
 
   void showMoment();
   bool viewChanged();
+  /// Whether the game's save has changed since the moment before.
+  bool saved();
 
   Player& player_;
   Window& window_;
@@ -74,6 +80,8 @@ class FrameTimer {
   std::vector<std::string> viewsThatWaited_;
   std::size_t framesThatWaited_ = 0;
   std::chrono::nanoseconds readiedFor_{};
+  Timings saving_;
+  std::vector<std::string> saves_;
 };
 
 }  // namespace nightlatch::playtest

@@ -8,6 +8,7 @@
 
 #include "playtest/bench.h"
 #include "playtest/help_page.h"
+#include "playtest/keep.h"
 #include "playtest/soak.h"
 #include "playtest/walk.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 /// More would only bury the first.
 constexpr std::size_t kFindingsTold = 10;
+constexpr std::size_t kLossesTold = 1000;
 
 void tell(const auto& journal) {
   for (const std::string& deed : journal) std::cout << "    " << deed << '\n';
@@ -56,6 +58,21 @@ void soakGame(Assets& assets, const SoakPlan& plan) {
                 std::to_string(findings.front().seed));
 }
 
+void keepGame(Assets& assets, const KeepPlan& plan) {
+  const std::vector<Loss> losses = keep(assets, Walkthrough::ofGame(plan.game), plan);
+  if (losses.empty()) {
+    std::cout << "Game " << plan.game << " kept every step through every way out\n";
+    return;
+  }
+  std::cout << "The last things done before the first loss:\n";
+  tell(losses.front().journal);
+  for (const Loss& loss : std::span(losses).first(std::min(losses.size(), kLossesTold))) {
+    std::cout << loss.fault << '\n';
+  }
+  throw Failure(numbered("Game ", plan.game) + numbered(" lost ", static_cast<int>(losses.size())) +
+                " times");
+}
+
 void writeHelp(Assets& assets, int game, const std::filesystem::path& folder) {
   const Walkthrough walkthrough = Walkthrough::ofGame(game);
   Player player(assets, game);
@@ -94,6 +111,11 @@ int run(int argc, char** argv) {
   soaking->add_option("--runs", plan.runs, "How many games to play")->check(CLI::PositiveNumber);
   soaking->add_option("--seed", plan.seed, "Of the first run; the others count on from it");
   soaking->add_option("--jobs", plan.threads, "Runs side by side")->check(CLI::PositiveNumber);
+
+  command("keep", "Hunt for lost progress: every way out, at every moment after each step",
+          [&] { keepGame(assets, {.game = plan.game, .threads = plan.threads}); })
+      ->add_option("--jobs", plan.threads, "Passes side by side")
+      ->check(CLI::PositiveNumber);
 
   command("help", "Write a game's illustrated help page",
           [&] { writeHelp(assets, plan.game, folder); })

@@ -193,7 +193,10 @@ std::string Player::bringIntoView(int item) {
 }
 
 void Player::select(int item) {
-  if (!game().bar().selected(item)) tap(bringIntoView(item));
+  // A slot that opens a window does so whenever it is pressed, selected or not.
+  if (!game().bar().selected(item) || game().itemWindows().opensFor(item)) {
+    tap(bringIntoView(item));
+  }
 }
 
 void Player::use(int item, const std::string& place) {

@@ -80,7 +80,7 @@ class Player {
 
   /// Scrolls until the item's slot shows, and returns the slot's path.
   std::string bringIntoView(int item);
-  /// Taps the slot, unless it is selected already.
+  /// Taps the slot, unless it is selected already and the tap would open no window.
   void select(int item);
   /// Selects the item and taps the place.
   void use(int item, const std::string& place);

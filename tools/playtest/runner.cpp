@@ -9,6 +9,18 @@ using Verb = Move::Verb;
 
 constexpr int kMostRepeats = 30;
 
+bool presses(const Move& move) {
+  switch (move.verb) {
+    case Verb::Wait:
+    case Verb::Show:
+    case Verb::Clue:
+    case Verb::Lock:
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 void Runner::playToEnd() {
@@ -35,10 +47,14 @@ void Runner::play(const Step& step) {
   if (hooks.beginning) hooks.beginning(step);
   pictured_ = timed_ = false;
   goTo(player_, step.place);
+  // What follows the last press only waits and looks.
+  const auto lastPress = std::ranges::find_if(step.moves.rbegin(), step.moves.rend(), presses);
+  const Move* last = lastPress == step.moves.rend() ? nullptr : &*lastPress;
   for (const Move& move : step.moves) {
     if (!move.unless.empty() && holds(move.unless)) continue;
     repeat(move);
     timed_ = move.verb == Verb::Wait;
+    if (&move == last && hooks.played) hooks.played(step);
   }
   if (step.achieves) await(step.done);
   player_.settle();

@@ -25,6 +25,8 @@ class Runner {
   struct Hooks {
     /// A step is not done yet, and is about to be played.
     std::function<void(const Step&)> beginning;
+    /// Its last press has been released, before any wait or picture that follows it.
+    std::function<void(const Step&)> played;
     std::function<void(const Step&)> finished;
     std::function<void(const Scene&)> scene;
   };

@@ -1,5 +1,7 @@
 #include "escape_frame/inventory/inventory_bar.h"
 
+#include <cmath>
+
 #include "escape_frame/game_base.h"
 
 namespace nightlatch {
@@ -50,6 +52,11 @@ void InventoryBar::putBack(int item) {
   placeAll();
 }
 
+void InventoryBar::handOver(int item) {
+  putBack(item);
+  if (game_.design().bar.keepsItemsInView) bringIntoView(item);
+}
+
 void InventoryBar::funloop() {
   const std::vector<int>& held = game_.record().array;
   for (std::size_t place = 0; place < held.size(); ++place) {
@@ -58,9 +65,9 @@ void InventoryBar::funloop() {
 }
 
 void InventoryBar::scroll(const ScrollButton& button) {
+  if (!mayScroll(button)) return;
   const Axis axis = game_.design().bar.axis;
   const double from = along(content(), axis);
-  if (button.by < 0 ? from <= button.limit : from >= button.limit) return;
   game_.DisabledFunc();
   moving_ = true;
   const Duration time = game_.design().bar.scroller.time;
@@ -68,6 +75,66 @@ void InventoryBar::scroll(const ScrollButton& button) {
     moving_ = false;
     game_.EnabledFunc();
   });
+}
+
+bool InventoryBar::mayScroll(const ScrollButton& button) const {
+  const Axis axis = game_.design().bar.axis;
+  const double from = along(content(), axis);
+  if (button.by < 0 ? from <= button.limit : from >= button.limit) return false;
+  const std::optional<std::pair<double, double>> span = windowSpan();
+  if (!span) return true;
+  const std::vector<int>& held = game_.record().array;
+  if (held.empty()) return false;
+  if (button.by < 0) return along(marker(held.size() - 1), axis) + from > span->second;
+  return along(marker(0), axis) + from < span->first;
+}
+
+std::optional<std::pair<double, double>> InventoryBar::windowSpan() const {
+  const std::optional<Rect>& mask = game_["pannals.window"].symbol().mask;
+  if (!mask) return std::nullopt;
+  if (game_.design().bar.axis == Axis::Across) return std::pair{mask->x, mask->right()};
+  return std::pair{mask->y, mask->bottom()};
+}
+
+double InventoryBar::offsetShowing(std::size_t place) const {
+  const BarDesign& bar = game_.design().bar;
+  const double from = along(content(), bar.axis);
+  const std::optional<std::pair<double, double>> span = windowSpan();
+  if (!span || bar.scroller.buttons.empty()) return from;
+  const double at = along(marker(place), bar.axis) + from;
+  if (at < span->first) {
+    const double step = bar.scroller.back().by;
+    return from + std::ceil((span->first - at) / step) * step;
+  }
+  if (at > span->second) {
+    const double step = bar.scroller.onwards().by;
+    return from + std::ceil((at - span->second) / -step) * step;
+  }
+  return from;
+}
+
+void InventoryBar::bringIntoView(int item, Duration time) {
+  const std::vector<int>& held = game_.record().array;
+  const auto place = std::ranges::find(held, item);
+  if (place == held.end()) return;
+  const Axis axis = game_.design().bar.axis;
+  const double to = offsetShowing(static_cast<std::size_t>(place - held.begin()));
+  if (to == along(content(), axis)) return;
+  if (time == 0ms) {
+    setAlong(content(), axis, to);
+  } else {
+    content().tween(time, tweenAlong(axis, to, Easing::SineIn));
+  }
+}
+
+void InventoryBar::keepHeldInView() {
+  const BarDesign& bar = game_.design().bar;
+  if (!bar.keepsItemsInView) return;
+  const std::vector<int>& held = game_.record().array;
+  const std::optional<std::pair<double, double>> span = windowSpan();
+  const std::size_t last = held.empty() ? 0 : held.size() - 1;
+  if (!span || along(marker(last), bar.axis) + along(content(), bar.axis) >= span->first) return;
+  setAlong(content(), bar.axis, offsetShowing(last));
 }
 
 bool InventoryBar::lastPieceUsed(const CountedItem& counted) {
@@ -94,7 +161,9 @@ void InventoryBar::remove(int item) {
   Clip& spent = slot(item);
   spent.setPosition({spent.x(), kParkedY});  // both, to end a glide
   spent.show();
-  if (!moving_) funloop();  // an item in flight must not show in the bar before it has landed
+  if (moving_) return;  // an item in flight must not show in the bar before it has landed
+  funloop();
+  keepHeldInView();
 }
 
 void InventoryBar::showCount(int item) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "escape_frame/game_design.h"
 #include "escape_frame/state_record.h"
@@ -60,7 +62,13 @@ class InventoryBar {
   /// Gives back an item that was held, at the head of the bar, without a flight: every slot goes
   /// straight to its place.
   void putBack(int item);
+  /// A new item that comes without a flight: at the head of the bar, at once, and in view where
+  /// the bar keeps its items in view.
+  void handOver(int item);
   void showCount(int item);
+  /// Scrolls `content` by the scroller's steps until the item's slot shows in the bar's window:
+  /// at once, or in `time`.
+  void bringIntoView(int item, Duration time = 0ms);
 
   bool selected(int item) const;
   /// There is no way to select nothing.
@@ -90,6 +98,16 @@ class InventoryBar {
   /// Every held slot on its marker, at once.
   void placeAll();
   void scroll(const ScrollButton& button);
+  /// A button moves the bar only towards held slots that it does not show.
+  bool mayScroll(const ScrollButton& button) const;
+  /// Where the bar's window begins and ends along its axis, in the units in which `content`
+  /// stands. None for a bar that nothing masks.
+  std::optional<std::pair<double, double>> windowSpan() const;
+  /// Where `content` must stand for the place to show: where it stands, if it shows already, or
+  /// the nearest position that whole steps of the scroller reach.
+  double offsetShowing(std::size_t place) const;
+  /// After an item has left: a bar that shows only empty places steps back to the last item.
+  void keepHeldInView();
 
   GameBase& game_;
   std::map<int, CountedItem> counted_;

@@ -106,6 +106,8 @@ void ItemCloseUps::show(const ItemCloseUp& closeUp) {
 Action ItemCloseUps::finishing(int item) {
   return [this, item] {
     game_.bar().remove(item);
+    // Used up: a game saved during the last look does not reopen it.
+    if (savedFrame_ != nullptr) *savedFrame_ = 0;
     game_.afterLockedDelay(kLastLook, [this] { close(); });
   };
 }
@@ -114,6 +116,7 @@ void ItemCloseUps::close() {
   const ItemCloseUp* closing = shown();
   if (closing != nullptr && closing->leavesTheBarUntil != nullptr && !*closing->leavesTheBarUntil) {
     game_.bar().putBack(closing->item);
+    if (closing->closingBringsItIntoView) game_.bar().bringIntoView(closing->item);
   }
   if (savedFrame_ != nullptr) *savedFrame_ = 0;
   game_.overlays().closed(panel());

@@ -23,6 +23,8 @@ struct ItemCloseUp {
   /// If given, the item is out of the bar while it is shown, and closing puts it back at the head,
   /// unless this has been set meanwhile: it has been used up.
   const bool* leavesTheBarUntil = nullptr;
+  /// When closing puts the item back at the head, the bar scrolls to show it there.
+  bool closingBringsItIntoView = false;
   /// Where `panel` stands while it shows.
   Point at{0, 0};
 };

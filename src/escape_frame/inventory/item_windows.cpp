@@ -23,19 +23,24 @@ bool ItemWindows::isWindow(std::string_view label) const {
   return std::ranges::count(windows_, label, &ItemWindow::label) > 0;
 }
 
-bool ItemWindows::openFor(int item) {
+const ItemWindow* ItemWindows::windowFor(int item) const {
   if (isWindow(game_.label()) || game_.overlays().blocks(&Overlay::Blocks::itemCloseUps)) {
-    return false;
+    return nullptr;
   }
   for (const ItemWindow& window : windows_) {
-    if (std::ranges::count(window.items, item) == 0 || anySet(window.unless)) continue;
-    window.opened = true;
-    opening_ = &window;
-    *returnFrame_ = game_.frame();
-    game_.gotoAndStop(window.label);
-    return true;
+    if (std::ranges::count(window.items, item) > 0 && !anySet(window.unless)) return &window;
   }
-  return false;
+  return nullptr;
+}
+
+bool ItemWindows::openFor(int item) {
+  const ItemWindow* window = windowFor(item);
+  if (window == nullptr) return false;
+  window->opened = true;
+  opening_ = window;
+  *returnFrame_ = game_.frame();
+  game_.gotoAndStop(window->label);
+  return true;
 }
 
 std::vector<std::string> ItemWindows::openable(bool heldOrNot) const {

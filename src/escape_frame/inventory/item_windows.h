@@ -35,6 +35,8 @@ class ItemWindows {
   bool isWindow(std::string_view label) const;
   /// Opens the window of this slot, if there is one and it may open. Whether it did.
   bool openFor(int item);
+  /// Whether a press on the item's slot would open a window now.
+  bool opensFor(int item) const { return windowFor(item) != nullptr; }
   /// The frames of the windows that a press on the slot of an item held would open now; with
   /// `heldOrNot`, also those of items still to be taken.
   std::vector<std::string> openable(bool heldOrNot = false) const;
@@ -42,6 +44,8 @@ class ItemWindows {
  private:
   /// The window opened onto the frame; else the first of the frame, as when it is shown otherwise.
   const ItemWindow& shownOn(std::string_view label) const;
+  /// The window that a press on the item's slot opens now, if any.
+  const ItemWindow* windowFor(int item) const;
   void show(const ItemWindow& window);
   void close(const ItemWindow& window);
 

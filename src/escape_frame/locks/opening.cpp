@@ -5,13 +5,23 @@
 namespace nightlatch {
 
 bool Opening::attempt(Clip& lock) const {
+  if (!claim()) return false;
+  open(lock);
+  return true;
+}
+
+bool Opening::claim() const {
   if (solved || !allSet(needs)) return false;
   solved = true;
   if (then) then();
+  return true;
+}
+
+void Opening::open(Clip& lock) const {
   GameBase& game = GameBase::of(lock);
   const bool locks = game.design().locksInputOnSolve;
   if (locks) game.DisabledFunc();
-  const auto open = [&lock, locks, stretch = plays] {
+  const auto play = [&lock, locks, stretch = plays] {
     if (locks) {
       performLocked(lock, stretch);
     } else {
@@ -19,11 +29,10 @@ bool Opening::attempt(Clip& lock) const {
     }
   };
   if (pause == 0ms) {
-    open();
+    play();
   } else {
-    lock.after(pause, open);
+    lock.after(pause, play);
   }
-  return true;
 }
 
 void Opening::scriptMove(Clip& part, const Plays& move) const {

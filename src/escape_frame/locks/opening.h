@@ -20,6 +20,12 @@ struct Opening {
 
   /// To be called when the answer is right. Whether the lock opens.
   bool attempt(Clip& lock) const;
+  /// The first half of that, for a move that solves the lock but has yet to come to rest: from now
+  /// on the solve is the player's, whichever way they leave and whenever the app ends. Whether it
+  /// was solved now. Input stays as the move has it.
+  bool claim() const;
+  /// The second half, once the move has come to rest.
+  void open(Clip& lock) const;
   /// Scripts a turn or press of one of the lock's parts. The one that solves the lock leaves input
   /// to the opening.
   void scriptMove(Clip& part, const Plays& move) const;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kClosed = 1;
 constexpr int kOpen = 2;
-constexpr int kEmptySpread = 1;
 constexpr Plays kCardIntro{2, 8, 9};
 
 class Book {
@@ -21,9 +20,10 @@ class Book {
  private:
   int pageCount() const { return static_cast<int>(record_.clueArr.size()); }
 
-  /// `cc` is the shut book.
+  /// `cc` is the shut book, which shows only while it holds a page.
   void showClosed() {
     game_.overlays().closed(book_);
+    book_["cc"].setVisible(pageCount() > 0);
     book_["cc"].arm(Gesture::Click, [this] {
       if (!game_.overlays().blocks(&Overlay::Blocks::book)) book_.gotoAndStop(kOpen);
     });
@@ -36,15 +36,7 @@ class Book {
                            .closer = game_.pathOf(book_[closer]),
                            .blocks = rules_.blocks,
                            .savedAs = {game_.record().clue_opened},
-                           .close = [this, closer] { closeFrom(closer); }});
-  }
-
-  void closeFrom(const std::string& closer) {
-    if (closer == "ftn") {
-      book_.gotoAndStop(kClosed);
-    } else {
-      putCardAway();
-    }
+                           .close = [this] { book_.gotoAndStop(kClosed); }});
   }
 
   /// `ftn` shuts it; `w1` turns to a newer page, and `w2` to an older.
@@ -90,23 +82,16 @@ class Book {
     book_["pp"].gotoAndStop(record_.clueArr.at(*shown_));
   }
 
-  /// The card plays by itself, and then its `ctn` puts it away.
+  /// The card plays by itself, and then its `ctn` shuts the book, as the book's own button does.
   void showCard(const ClueBook::Page& page) {
-    if (rules_.seenAtOnce) page.seen = true;
+    page.seen = true;
     Clip& card = book_["pp.card"];
     script(card, kCardIntro);
-    card.onFrame(kCardIntro.restAt, [this, &card, &page] {
-      page.seen = true;
+    card.onFrame(kCardIntro.restAt, [this, &card] {
       recordOpen("pp.card.ctn");
-      card["ctn"].arm(Gesture::Click, [this] { putCardAway(); });
+      card["ctn"].arm(Gesture::Click, [this] { book_.gotoAndStop(kClosed); });
     });
     perform(card, kCardIntro);
-  }
-
-  void putCardAway() {
-    recordOpen("ftn");
-    butFun();
-    book_["pp"].gotoAndStop(kEmptySpread);
   }
 
   Clip& book_;
@@ -118,6 +103,24 @@ class Book {
 };
 
 }  // namespace
+
+void showCluePages(GameBase& game) {
+  Clip* book = game.find("book");
+  if (book == nullptr) return;
+  const bool empty = game.record().clueArr.empty();
+  if (Clip* opener = book->find("cc")) {
+    opener->setVisible(!empty);
+  } else if (empty && book->find("pp.card") == nullptr) {
+    book->gotoAndStop(kClosed);  // no spread of nothing
+  }
+}
+
+void addCluePage(GameBase& game, int page) {
+  std::vector<int>& found = game.record().clueArr;
+  std::erase(found, page);  // listed twice, it would spoil the next save
+  found.insert(found.begin(), page);
+  showCluePages(game);
+}
 
 void ClueBook::install(ViewObject& object) const {
   object.clip().attach<Book>(object.clip(), *this);
@@ -132,9 +135,7 @@ void CluePaper::install(ViewObject& object) const {
       taken = true;
       paper.disarm();
       paper.hide();
-      std::vector<int>& found = game.record().clueArr;
-      std::erase(found, page);  // listed twice, it would spoil the next save
-      found.insert(found.begin(), page);
+      addCluePage(game, page);
       for (const char* notice : {"tft", "sms"}) playHint(game[notice]);
       if (then) then();
     });
@@ -142,7 +143,10 @@ void CluePaper::install(ViewObject& object) const {
 }
 
 Action removingCluePage(GameBase& game, int page) {
-  return [&game, page] { std::erase(game.record().clueArr, page); };
+  return [&game, page] {
+    std::erase(game.record().clueArr, page);
+    showCluePages(game);
+  };
 }
 
 }  // namespace nightlatch

@@ -17,9 +17,8 @@ struct ClueBook {
     bool& seen;
   };
 
+  /// A page counts as seen from the tap that shows its card, which then plays with input off.
   std::vector<Page> pages;
-  /// Otherwise a page counts as seen when its card has played.
-  bool seenAtOnce = false;
   /// What does not work while it lies open.
   Overlay::Blocks blocks = {.backButton = true, .itemCloseUps = true};
 
@@ -37,7 +36,12 @@ struct CluePaper {
   void install(ViewObject& object) const;
 };
 
+/// Puts a page found at the front of the book.
+void addCluePage(GameBase& game, int page);
 /// For the `then` of the lock that a page explains: the page leaves the book.
 Action removingCluePage(GameBase& game, int page);
+/// Brings the book up to its pages: its opener shows only while it holds one, and an open book
+/// with none left shuts. Whatever changes the pages calls it.
+void showCluePages(GameBase& game);
 
 }  // namespace nightlatch

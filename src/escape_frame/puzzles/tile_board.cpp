@@ -70,22 +70,29 @@ class Board {
     }
   }
 
+  /// The move counts as it is made: the tiles glide afterwards.
   void exchange(Clip& first, Clip& second) {
     setWaiting(true);
     second.setGlow(rules_.glow);
-    exchangePictures(first, second, kExchangeTime, [this] {
+    const bool solves = checkFun(first, second);
+    if (solves) disarmAll(tiles_);
+    exchangePictures(first, second, kExchangeTime, [this, solves] {
       setWaiting(false);
-      checkFun();
+      if (solves) rules_.opening.open(clip_);
     });
   }
 
-  /// The goal test.
-  void checkFun() {
+  /// The goal test, of the tiles as the exchange of these two leaves them. Whether it solves the
+  /// board.
+  bool checkFun(const Clip& first, const Clip& second) {
     std::vector<int> frames;
-    for (const Clip* each : tiles_) frames.push_back(each->frame());
+    for (const Clip* each : tiles_) {
+      const Clip* shown = each == &first ? &second : each == &second ? &first : each;
+      frames.push_back(shown->frame());
+    }
     const bool cluesSeen = allSet(rules_.opening.needs);
     const bool right = rules_.goal.judge(frames, stage_, cluesSeen) == Answer::Verdict::Right;
-    if (right && rules_.opening.attempt(clip_)) disarmAll(tiles_);
+    return right && rules_.opening.claim();
   }
 
   Clip& clip_;

@@ -28,7 +28,6 @@ Game10::Game10(GameHost host)
                 .total = Item::Count,
                 .bar = kBarDown,
                 .flight = flightDown(),
-                .pickUpSaves = true,
                 .finalPageDelay = 0ms},
                std::make_unique<MyVar10>()) {
   addRooms();
@@ -38,6 +37,8 @@ Game10::Game10(GameHost host)
 }
 
 void Game10::addRooms() {
+  // A room has one way back, `next_bg`; `Down_btn` stands in the same place and shows only while
+  // a close-up is open, which it closes.
   navigation().addRooms({
       {.label = "main",
        .furnish = by(&Game10::furnishMain),
@@ -51,7 +52,6 @@ void Game10::addRooms() {
       {.label = "f1",
        .furnish = by(&Game10::furnishF1),
        .back = "main",
-       .down = "main",
        .hotspots =
            {{"hub.mv1", "f7", {{}, {vars.heart_taken, vars.black2_taken, vars.red4_taken}}},
             {"hub.mv2",
@@ -62,24 +62,18 @@ void Game10::addRooms() {
             {"hub.mv5",
              "f9",
              {{}, {vars.doll1_taken, vars.key1_taken, vars.clue2_clicked, vars.candle1_taken}}}}},
-      {.label = "f2",
-       .furnish = by(&Game10::furnishF2),
-       .left = "f3",
-       .right = "f3",
-       .back = "f1",
-       .down = "f1"},
+      {.label = "f2", .furnish = by(&Game10::furnishF2), .left = "f3", .right = "f3", .back = "f1"},
       {.label = "f3", .furnish = by(&Game10::furnishF3), .left = "main", .back = "f2"},
-      {.label = "f4", .furnish = by(&Game10::furnishF4), .back = "main", .down = "main"},
-      {.label = "f5", .furnish = by(&Game10::furnishF5), .back = "main", .down = "main"},
-      {.label = "f6", .furnish = by(&Game10::furnishF6), .back = "main", .down = "main"},
-      {.label = "f7", .furnish = by(&Game10::furnishF7), .back = "f1", .down = "f1"},
-      {.label = "f8", .furnish = by(&Game10::furnishF8), .back = "f1", .down = "f1"},
-      {.label = "f9", .furnish = by(&Game10::furnishF9), .back = "f1", .down = "f1"},
-      {.label = "f10", .furnish = by(&Game10::furnishF10), .back = "f1", .down = "f1"},
+      {.label = "f4", .furnish = by(&Game10::furnishF4), .back = "main"},
+      {.label = "f5", .furnish = by(&Game10::furnishF5), .back = "main"},
+      {.label = "f6", .furnish = by(&Game10::furnishF6), .back = "main"},
+      {.label = "f7", .furnish = by(&Game10::furnishF7), .back = "f1"},
+      {.label = "f8", .furnish = by(&Game10::furnishF8), .back = "f1"},
+      {.label = "f9", .furnish = by(&Game10::furnishF9), .back = "f1"},
+      {.label = "f10", .furnish = by(&Game10::furnishF10), .back = "f1"},
       {.label = "f11",
        .furnish = by(&Game10::furnishF11),
        .back = "f1",
-       .down = "f1",
        .hotspots = {{"hub.door", "f2", {{vars.puzzlesolved11}}}}},
   });
 }
@@ -185,21 +179,25 @@ void Game10::addItemCloseUps() {
       {.item = Item::Carrot,
        .frame = PanelFrame::Carrot,
        .furnish = carrot,
-       .leavesTheBarUntil = &vars.car_taken},
+       .leavesTheBarUntil = &vars.car_taken,
+       .closingBringsItIntoView = true},
       {.item = Item::Matchbox,
        .frame = PanelFrame::Matchbox,
        .furnish = matchbox,
        .shows = {vars.open4},
-       .leavesTheBarUntil = &vars.fire_taken},
+       .leavesTheBarUntil = &vars.fire_taken,
+       .closingBringsItIntoView = true},
       {.item = Item::Pumpkin,
        .frame = PanelFrame::Pumpkin,
        .furnish = pumpkin,
        .shows = {vars.knife3_hitted},  // its face, once carved
-       .leavesTheBarUntil = &vars.red3_taken},
+       .leavesTheBarUntil = &vars.red3_taken,
+       .closingBringsItIntoView = true},
       {.item = Item::SmallPumpkin,
        .frame = PanelFrame::SmallPumpkin,
        .furnish = smallPumpkin,
-       .leavesTheBarUntil = &vars.pumps_taken},
+       .leavesTheBarUntil = &vars.pumps_taken,
+       .closingBringsItIntoView = true},
       {.item = Item::FifthPlate,
        .frame = PanelFrame::FifthPlate,
        .furnish = fifthPlate,
@@ -211,7 +209,8 @@ void Game10::addItemCloseUps() {
       {.item = Item::Dress,
        .frame = PanelFrame::Dress,
        .furnish = dress,
-       .leavesTheBarUntil = &vars.dollghost_taken},
+       .leavesTheBarUntil = &vars.dollghost_taken,
+       .closingBringsItIntoView = true},
   });
   itemCloseUps().saveOpenFrameAs(vars.InerCount);
 }

@@ -121,12 +121,17 @@ void MyVar10::declareItemCloseUps() {
                 [this, item] { return item.taken && !item.usedUp() && InerCount != item.frame; });
   }
 
-  // An item's close-up shows only an item that has been found.
+  // An item's close-up shows only an item that has been found and is not used up there. The Z
+  // piece is spent by the very look, and the bow by a shot that ends its close-up itself.
   declareRule([this, shown = std::vector<Shown>(std::begin(shown), std::end(shown))](Mends& mends) {
     bool found = InerCount == 0;
-    for (const Shown& item : shown) found = found || (InerCount == item.frame && item.taken);
+    for (const Shown& item : shown) {
+      const bool spentByItsLook = item.item == Item::ZPiece || item.item == Item::Bow;
+      const bool usedUp = !spentByItsLook && item.usedUp();
+      found = found || (InerCount == item.frame && item.taken && !usedUp);
+    }
     if (!found) {
-      mends.push_back("the close-up of an item never found was shut");
+      mends.push_back("the close-up of an item never found, or used up, was shut");
       InerCount = 0;
     }
     return std::optional<std::string>();

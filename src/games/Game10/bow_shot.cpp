@@ -62,6 +62,8 @@ class Bow {
     stopFollowing();
     pointer_.cancelDrag();
     bow_["n1"].disarm();
+    // The shot is the player's as the string is drawn home, before the arrow has left it.
+    rules_.shot = true;
     // Nothing may be opened or closed while the arrow leaves the string.
     GameBase& game = GameBase::of(bow_);
     game.DisabledFunc();
@@ -74,7 +76,6 @@ class Bow {
     goHome();
     arrow.setPosition(drawn);
     game.DisabledFunc();
-    rules_.shot = true;
     arrow.tween(kFlight, {.y = kFlownTo}, [&game, flown = rules_.flown] {
       game.EnabledFunc();
       if (flown) flown();

@@ -231,8 +231,10 @@ void DiningHall::furnishLocks() {
           ClosesItself{13}, PickUp{Item::Button3, vars_.but3_taken, "pt1"});
 
   // Six rings of four bells, as the bell page has them, or the same turned about.
-  furnish(hub_.closeUp(BellLock),  //
-          From{2},
+  furnish(hub_.closeUp(
+              BellLock),  //
+                          // Seen from the room, the lamp page shows by the bells until it is taken.
+          ShownUntil{"tucked", vars_.clue5_clicked}, From{2},
           ButtonOrderLock{.stem = "m",
                           .count = 4,
                           .answer = Answer::anyOf({{3, 3, 1, 4, 4, 2}, {4, 4, 1, 3, 3, 2}}),
@@ -241,6 +243,9 @@ void DiningHall::furnishLocks() {
                                       .plays = jumpTo(3),
                                       .then = removingCluePage(game_, Page::Sequence)},
                           .feedback = ButtonOrderLock::Feedback::Glow,
+                          // A rung bell swings and rings out; it may be rung again as soon as
+                          // it has left its rest.
+                          .press = Plays{2, 5, 16},
                           .armingDelay = 10ms},
           CluePaper{Page::Lamps, vars_.clue5_clicked, "pt1", hub_.closingForGood(BellLock)});
 }

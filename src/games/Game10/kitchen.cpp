@@ -31,6 +31,8 @@ void Game10::furnishF2(Clip& view) {
   Clip& larder = hub.closeUp(Larder);
   furnish(
       larder,
+      // Seen from the room, the frame page shows in the larder until it is taken.
+      ShownUntil{"tucked", vars.clue7_clicked},
       OnFrame{
           2, [this, &larder, larderEmpty] {
             furnish(larder["photo"], PickUp{Item::FirstPhoto, vars.photo1_taken, "", larderEmpty});

@@ -99,40 +99,43 @@ void Game10::furnishCakeAndStick(CloseUpHub& hub, Clip& room) {
   });
 
   // The stick's work is seen close, and leaves the hollow open on the bone.
-  furnish(stick,  //
-          OnFrame{1,
-                  [this, &stick, &hub] {
-                    if (vars.magic5_hitted) return;
-                    stick["mc1"].arm(Gesture::Click, [this, &stick, &hub] {
-                      if (!bar().selected(Item::MagicStick)) {
-                        playHint(stick["cc"]);
-                        return;
-                      }
-                      stick["mc1"].disarm();
-                      vars.magic5_hitted = true;
-                      vars.stickWorking = true;
-                      spend(Item::MagicStick);
-                      vars.MArr3.push_back(kStickSpot);
-                      hub.arrSpliceFun(kCakeSpot);
-                      DisabledFunc();
-                      stick.raiseToTop();
-                      stick.gotoAndPlay(kStickWorks.from);
-                    });
-                  }},
-          OnFrame{kStickWorks.from,
-                  [this, &stick] {
-                    // Opened again later, it shows what the stick left.
-                    if (!vars.stickWorking) stick.gotoAndStop(kStickWorks.restAt);
-                  }},
-          OnFrame{kStickDone,
-                  [this, &hub] {
-                    vars.stickWorking = false;
-                    EnabledFunc();
-                    bar().settle(Item::MagicStick);
-                    hub.showOpen(kStickSpot);
-                  }},
-          From{kStickWorks.restAt},
-          PickUp{Item::Bone, vars.bone_taken, "pt1", hub.closingForGood(kStickSpot)});
+  furnish(
+      stick,  //
+              // The hollow shows the stick's sign, and the shape of what it will bring, until then.
+      ShownUntil{"wand", vars.magic5_hitted}, ShownUntil{"want", vars.magic5_hitted},
+      OnFrame{1,
+              [this, &stick, &hub] {
+                if (vars.magic5_hitted) return;
+                stick["mc1"].arm(Gesture::Click, [this, &stick, &hub] {
+                  if (!bar().selected(Item::MagicStick)) {
+                    playHint(stick["cc"]);
+                    return;
+                  }
+                  stick["mc1"].disarm();
+                  vars.magic5_hitted = true;
+                  vars.stickWorking = true;
+                  spend(Item::MagicStick);
+                  vars.MArr3.push_back(kStickSpot);
+                  hub.arrSpliceFun(kCakeSpot);
+                  DisabledFunc();
+                  stick.raiseToTop();
+                  stick.gotoAndPlay(kStickWorks.from);
+                });
+              }},
+      OnFrame{kStickWorks.from,
+              [this, &stick] {
+                // Opened again later, it shows what the stick left.
+                if (!vars.stickWorking) stick.gotoAndStop(kStickWorks.restAt);
+              }},
+      OnFrame{kStickDone,
+              [this, &hub] {
+                vars.stickWorking = false;
+                EnabledFunc();
+                bar().settle(Item::MagicStick);
+                hub.showOpen(kStickSpot);
+              }},
+      From{kStickWorks.restAt},
+      PickUp{Item::Bone, vars.bone_taken, "pt1", hub.closingForGood(kStickSpot)});
 }
 
 }  // namespace nightlatch::game10

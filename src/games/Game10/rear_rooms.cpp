@@ -35,7 +35,7 @@ void Game10::furnishF1(Clip& view) {
   // The eye stands in the mirror from the start; the hand only once the stick has worked.
   Clip& mirror = hub.closeUp(Mirror);
   const Action bothTaken = hub.closingForGoodOnceAll(Mirror, {vars.eye2_taken, vars.hand3_taken});
-  furnish(mirror,
+  furnish(mirror, ShownUntil{"wand", vars.magic6_hitted},
           OnFrame{2,
                   [this, &mirror, bothTaken] {
                     furnish(mirror["eye"], PickUp{Item::Eye, vars.eye2_taken, "", bothTaken});
@@ -71,8 +71,7 @@ void Game10::furnishF1(Clip& view) {
                            vars.MArr2.push_back(DigitLock);
                            hub.closeUp(DigitLock)["dust"].setVisible(false);
                            hub.MoveFun1();
-                           std::erase(vars.clueArr, Page::Bow);
-                           vars.clueArr.insert(vars.clueArr.begin(), Page::Bow);
+                           addCluePage(*this, Page::Bow);
                          }},
           OnFrame{69, [this] {
                     for (const char* notice : {"tft", "sms"}) playHint((*this)[notice]);

@@ -50,7 +50,8 @@ void Game10::addShootingAndFillingCloseUps() {
       {.item = Item::Bow,
        .frame = PanelFrame::Bow,
        .furnish = bow,
-       .leavesTheBarUntil = &vars.puzzlesolved13},
+       .leavesTheBarUntil = &vars.puzzlesolved13,
+       .closingBringsItIntoView = true},
       {.item = Item::SeedBowl,
        .frame = PanelFrame::SeedBowl,
        .furnish = seedBowl,
@@ -58,7 +59,8 @@ void Game10::addShootingAndFillingCloseUps() {
       {.item = Item::HornedSkull,
        .frame = PanelFrame::HornedSkull,
        .furnish = hornedSkull,
-       .leavesTheBarUntil = &vars.skull3_taken},
+       .leavesTheBarUntil = &vars.skull3_taken,
+       .closingBringsItIntoView = true},
   });
 }
 

@@ -16,7 +16,7 @@ Game2::Game2(GameHost host)
                {.library = "Game2",
                 .store = "murken",
                 .total = Item::Count,
-                .bar = {.scroller = InventoryScroller::byPages(5)},
+                .bar = {.scroller = InventoryScroller::byPages(5), .keepsItemsInView = false},
                 .flight = PickUpFlight::riseFromBelow(-590.1),
                 .selectedUnderItsCloseUp = false,
                 .sounds = sounds(),

@@ -49,20 +49,26 @@ class Board {
     }
   }
 
+  /// The move counts as it is made: the tiles glide afterwards.
   void exchange(Clip& first, Clip& second) {
     clip_.setInputLocked(true);
+    const bool solves = inOrderAfter(first, second) && rules_.opening.claim();
+    if (solves) disarmAll(cells_);
     first.glideTo(second.position(), kExchangeTime);
-    second.glideTo(first.position(), kExchangeTime, [this, &first, &second] {
+    second.glideTo(first.position(), kExchangeTime, [this, &first, &second, solves] {
       clip_.setInputLocked(false);
       first.setGlow(std::nullopt);
       second.setGlow(std::nullopt);
-      if (inOrder() && rules_.opening.attempt(clip_)) disarmAll(cells_);
+      if (solves) rules_.opening.open(clip_);
     });
   }
 
-  bool inOrder() const {
-    return std::ranges::equal(rules_.hitArray, cells_, [this](int tile, const Clip* cell) {
-      return liesIn(*tiles_.at(tile - 1), *cell);
+  /// Whether each cell will hold its tile once these two have changed places.
+  bool inOrderAfter(const Clip& first, const Clip& second) const {
+    return std::ranges::equal(rules_.hitArray, cells_, [&](int tile, const Clip* cell) {
+      const Clip& there = tileIn(*cell);
+      const Clip& after = &there == &first ? second : &there == &second ? first : there;
+      return &after == tiles_.at(tile - 1);
     });
   }
 

@@ -32,8 +32,7 @@ Game3::Game3(GameHost host)
 
 void Game3::onFirstView() {
   furnish((*this)["book"],
-          ClueBook{.pages = {{kSymbolsPage, vars.symbols_seen}, {kCatsPage, vars.cats_seen}},
-                   .seenAtOnce = true});
+          ClueBook{.pages = {{kSymbolsPage, vars.symbols_seen}, {kCatsPage, vars.cats_seen}}});
 }
 
 void Game3::addItemCloseUps() {

@@ -64,15 +64,22 @@ class Maze {
     cell(number).setGlow(frame == kEmpty ? std::nullopt : std::optional(kPieceGlow));
   }
 
-  /// Both pieces go by the board as it stood before the tap, so neither follows the other.
+  /// Both pieces go by the board as it stood before the tap, so neither follows the other. The
+  /// move counts as it is made: the pieces slide afterwards.
   void move(Step step) {
+    Pieces after = pieces_;
     for (std::size_t piece = 0; piece < pieces_.size(); ++piece) {
       const int target = neighbour(pieces_[piece], step);
-      if (target != 0 && cell(target).frame() == kEmpty) slide(piece, target);
+      if (target != 0 && cell(target).frame() == kEmpty) after[piece] = target;
+    }
+    solving_ = checkFun(after);
+    for (std::size_t piece = 0; piece < pieces_.size(); ++piece) {
+      if (after[piece] != pieces_[piece]) slide(piece, after[piece]);
     }
   }
 
   void slide(std::size_t piece, int target) {
+    ++sliding_;
     Clip& moving = cell(pieces_[piece]);
     rock_.setInputLocked(true);
     moving.raiseToTop();
@@ -82,19 +89,20 @@ class Maze {
       show(target, moving.frame());
       show(pieces_[piece], kEmpty);
       pieces_[piece] = target;
+      if (--sliding_ > 0) return;
       rock_.setInputLocked(false);
-      checkFun();
+      if (solving_) opening_.open(rock_);
     });
   }
 
-  /// The goal test, as soon as a move lands: leaving the rock a moment later keeps the solve.
-  void checkFun() {
-    if (pieces_ == kGoal) opening_.attempt(rock_);
-  }
+  /// The goal test, of where a move takes the pieces. Whether it solves the maze.
+  bool checkFun(const Pieces& after) const { return after == kGoal && opening_.claim(); }
 
   Clip& rock_;
   Opening opening_;
   Pieces pieces_ = kStart;
+  int sliding_ = 0;
+  bool solving_ = false;
 };
 
 }  // namespace

@@ -19,7 +19,6 @@ Game4::Game4(GameHost host)
                  .store = "osslemoor",
                  .total = Item::Count,
                  .flight = PickUpFlight::intoTheCorner(),
-                 .pickUpSaves = false,
                  .locksInputOnSolve = false},
                 std::make_unique<MyVar4>()) {
   addHall();

@@ -16,7 +16,7 @@ Game5::Game5(GameHost host)
                {.library = "Game5",
                 .store = "cauldrin",
                 .total = Item::Count,
-                .bar = {.scroller = InventoryScroller::byPages(3)},
+                .bar = {.scroller = InventoryScroller::byPages(3), .keepsItemsInView = false},
                 .flight = PickUpFlight::riseFromBelow(0, 50ms),
                 .selectedUnderItsCloseUp = false,
                 .sounds = sounds(),

@@ -34,8 +34,11 @@ void Game6::furnishBallroom(Clip& view) {
                                    }}},
           ClosesItself{3}, PickUp{Item::BronzeKey, vars.key2_taken, "pt1"});
 
+  // Before it opens, the board shows from across the room the masks hung on it so far.
   furnish(hub.closeUp(MaskBoard),  //
-          StateClip{{vars.mask5_hitted, 25}}, From{2},
+          ShownOnce{"r1", vars.mask1_hitted}, ShownOnce{"r2", vars.mask2_hitted},
+          ShownOnce{"r3", vars.mask3_hitted}, ShownOnce{"r4", vars.mask4_hitted},
+          ShownOnce{"r5", vars.mask5_hitted}, StateClip{{vars.mask5_hitted, 25}}, From{2},
           SocketSet{.area = "mc1",
                     .sockets = {{Item::Mask, vars.mask1_hitted, "s1"},
                                 {Item::Mask, vars.mask2_hitted, "s2"},

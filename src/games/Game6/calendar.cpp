@@ -23,12 +23,13 @@ void CalendarPages::install(ViewObject& object) const {
     const int rest = turn * kTurnFrames;
     script(calendar, {.lockAt = firstFrameOf(turn), .unlockAt = rest - 1, .restAt = rest});
   }
-  // Input comes back as the clue leaf lies open; the clue is seen from that moment on.
-  calendar.onFrame((kClueLeaf * kTurnFrames) - 1, [&seen = clueSeen] { seen = true; });
+  // The tap that turns up the clue leaf shows it: the clue is seen from that tap on, whatever
+  // cuts the turn short.
   Turns& turns = calendar.attach<Turns>();
-  calendar.arm(Gesture::Click, [&calendar, &turns] {
+  calendar.arm(Gesture::Click, [&calendar, &turns, &seen = clueSeen] {
     if (turns.made >= kLeaves) return;
     ++turns.made;
+    if (turns.made == kClueLeaf) seen = true;
     calendar.gotoAndPlay(firstFrameOf(turns.made));
   });
 }

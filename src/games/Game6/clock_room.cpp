@@ -28,26 +28,41 @@ void Game6::furnishClockRoom(Clip& view) {
 
   // Four of the twelve clocks show a sign once they have chimed; the calendar says which.
   Clip& wall = hub.closeUp(ClockWall);
-  furnish(wall, OnFrame{2, [this, &wall] {
-                          bool* const clues[kClocks + 1] = {nullptr,
-                                                            nullptr,
-                                                            nullptr,
-                                                            &vars.clock2Clue_saw,
-                                                            nullptr,
-                                                            nullptr,
-                                                            nullptr,
-                                                            &vars.clock1Clue_saw,
-                                                            nullptr,
-                                                            &vars.clock4Clue_saw,
-                                                            nullptr,
-                                                            nullptr,
-                                                            &vars.clock3Clue_saw};
-                          for (int clock = 1; clock <= kClocks; ++clock) {
-                            furnish(wall[numbered("m", clock)], ChimingClock{clues[clock]});
-                          }
-                        }});
+  furnish(wall, ShownOnce{"sign3", vars.clock2Clue_saw}, ShownOnce{"sign7", vars.clock1Clue_saw},
+          ShownOnce{"sign9", vars.clock4Clue_saw}, ShownOnce{"sign12", vars.clock3Clue_saw},
+          OnFrame{2, [this, &wall] {
+                    bool* const clues[kClocks + 1] = {nullptr,
+                                                      nullptr,
+                                                      nullptr,
+                                                      &vars.clock2Clue_saw,
+                                                      nullptr,
+                                                      nullptr,
+                                                      nullptr,
+                                                      &vars.clock1Clue_saw,
+                                                      nullptr,
+                                                      &vars.clock4Clue_saw,
+                                                      nullptr,
+                                                      nullptr,
+                                                      &vars.clock3Clue_saw};
+                    for (int clock = 1; clock <= kClocks; ++clock) {
+                      furnish(wall[numbered("m", clock)], ChimingClock{clues[clock]});
+                    }
+                  }});
 
-  furnish(hub.closeUp(BoneAltar),  //
+  // From across the room the altar shows what lies in it, and the wand while it waits there.
+  Clip& altar = hub.closeUp(BoneAltar);
+  const bool* const laid[] = {&vars.white1_hitted, &vars.white2_hitted, &vars.white3_hitted,
+                              &vars.white4_hitted, &vars.white5_hitted};
+  furnish(altar,
+          OnFrame{1,
+                  [this, &altar, laid] {
+                    for (int socket = 1; socket <= 5; ++socket) {
+                      altar[numbered("r", socket)].setVisible(*laid[socket - 1]);
+                    }
+                    altar["wand"].setVisible(
+                        std::ranges::all_of(laid, [](const bool* piece) { return *piece; }) &&
+                        !vars.magicstick_taken);
+                  }},
           OnFrame{2,
                   [this] {
                     vars.altarFull = vars.white1_hitted && vars.white2_hitted &&
@@ -92,7 +107,9 @@ void Game6::furnishClockRoom(Clip& view) {
           ClosesItself{14}, PickUp{Item::GiltKey, vars.key1_taken, "pt1"});
 
   furnish(hub.closeUp(Desk),  //
-          From{2}, CoverClip{"mc", vars.open2, jumpTo(3)},
+          ShownUntil{"shut", vars.open2}, ShownOnce{"open", vars.open2},
+          ShownOnce{"open.drawn", vars.pencil_hitted}, From{2},
+          CoverClip{"mc", vars.open2, jumpTo(3)},
           ItemTarget{"mc1", Item::Pencil, vars.pencil_hitted, {4, 27, 28}});
 }
 

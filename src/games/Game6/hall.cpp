@@ -59,7 +59,7 @@ void Game6::furnishHall(Clip& view) {
                     // The candle inside is handed over without a flight.
                     if (vars.light_taken) return;
                     vars.light_taken = true;
-                    bar().putBack(Item::Candle);
+                    bar().handOver(Item::Candle);
                     hub.arrSpliceFun(RubyChest);
                     hub.endFun();
                   }});

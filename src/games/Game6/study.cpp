@@ -43,8 +43,11 @@ void Game6::furnishStudy(Clip& view) {
 
   // Fitted, the crank is turned again at every opening.
   furnish(hub.closeUp(CrankWheel),
-          OnFrame{1, [this, &wheel = hub.closeUp(
-                                CrankWheel)] { wheel["socket"].setVisible(!vars.handle1_hitted); }},
+          OnFrame{1,
+                  [this, &wheel = hub.closeUp(CrankWheel)] {
+                    wheel["socket"].setVisible(!vars.handle1_hitted);
+                    wheel["crank"].setVisible(vars.handle1_hitted);
+                  }},
           From{2}, ItemTarget{"mc1", Item::Crank, vars.handle1_hitted, {3, 86, 87}},
           LooseCover{"mc", jumpTo(88)}, OnFrame{88, [this] { vars.open17 = true; }});
 

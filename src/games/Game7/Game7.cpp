@@ -24,9 +24,10 @@ Game7::Game7(GameHost host)
                {.library = "Game7",
                 .store = "fennimorrow",
                 .total = Item::Count,
-                .bar = {.axis = Axis::Down, .scroller = InventoryScroller::bySteps()},
+                .bar = {.axis = Axis::Down,
+                        .scroller = InventoryScroller::bySteps(),
+                        .keepsItemsInView = false},
                 .flight = flight(),
-                .pickUpSaves = false,
                 .sounds = sounds()},
                std::make_unique<MyVar7>()) {
   addLanding();

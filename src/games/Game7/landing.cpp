@@ -211,22 +211,20 @@ void Game7::furnishBoat(Clip& view) {
 
 void Game7::readyBoat(Clip& boat2) {
   script(boat2, kSailing);
-  boat2.onFrame(kSailing.restAt, [this] {
-    vars.lionreach = true;
-    boatfun();
-  });
+  boat2.onFrame(kSailing.restAt, [this] { boatfun(); });
   if (vars.lionreach) {
     boat2.gotoAndStop(kSailing.restAt);
     return;
   }
   if (!vars.key_hit) return;
   // The stern's rope comes off its cleat first, then the bow's.
-  boat2["bb"].arm(Gesture::Click, [&boat2] {
+  boat2["bb"].arm(Gesture::Click, [this, &boat2] {
     boat2["bb"].disarm();
     boat2["bb"].gotoAndStop(2);
-    boat2["ll"].arm(Gesture::Click, [&boat2] {
+    boat2["ll"].arm(Gesture::Click, [this, &boat2] {
       boat2["ll"].disarm();
       boat2["ll"].gotoAndStop(2);
+      vars.lionreach = true;  // cast off: the boat is the player's as it starts to sail
       perform(boat2, kSailing);
     });
   });

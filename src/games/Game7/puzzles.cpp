@@ -107,21 +107,22 @@ class Wheels {
     }
     if (to == 0) return;
     lock(true);
-    Clip& clip = pieceClip(piece);
-    clip.tween(700ms, {.x = cellPoint(to).x, .y = cellPoint(to).y}, [this, cell, to, piece] {
+    occupant_.at(cell) = 0;
+    occupant_.at(to) = piece;
+    claim();
+    pieceClip(piece).tween(700ms, {.x = cellPoint(to).x, .y = cellPoint(to).y}, [this] {
       lock(false);
-      occupant_.at(cell) = 0;
-      occupant_.at(to) = piece;
-      check();
+      landed();
     });
   }
 
   void turn(int index) {
     lock(true);
     ++turns_.at(index);
+    claim();
     wheel_.at(index)->tween(600ms, {.rotation = 90.0 * turns_.at(index)}, [this] {
       lock(false);
-      check();
+      landed();
     });
   }
 
@@ -138,9 +139,16 @@ class Wheels {
     const int left = facingCell(0);
     const int right = facingCell(1);
     const bool leftFull = occupant_.at(left) != 0;
-    if (leftFull == (occupant_.at(right) != 0)) return;
+    if (leftFull == (occupant_.at(right) != 0)) {
+      refuse();
+      return;
+    }
     const int from = leftFull ? left : right;
     const int to = leftFull ? right : left;
+    const int piece = occupant_.at(from);
+    occupant_.at(to) = piece;
+    occupant_.at(from) = 0;
+    claim();
     const double sign = leftFull ? -1 : 1;  // towards the source first
     Clip& device = puzzle_["swap"];
     const double x = device.x();
@@ -155,7 +163,17 @@ class Wheels {
                                    {{.x = x - sign * 20}, Grip::SetsDown},
                                    {{.x = x}, Grip::Holds},
                                    {{.rotation = rotation + sign * 360}, Grip::IsDone}}};
-    step(legs, 0, from, to);
+    step(legs, 0, piece, to);
+  }
+
+  /// With nothing to carry, or nowhere to put it, the cup only rocks on its stem: the tap is seen
+  /// to have arrived, and nothing changes. It takes no lock, so a turn may follow at once.
+  void refuse() {
+    Clip& device = puzzle_["swap"];
+    device.tween(70ms, {.rotation = 7.0}, [this] {
+      puzzle_["swap"].tween(110ms, {.rotation = -7.0},
+                            [this] { puzzle_["swap"].tween(70ms, {.rotation = 0.0}); });
+    });
   }
 
   /// What the swap device's grip does at the end of one leg of its journey.
@@ -165,11 +183,11 @@ class Wheels {
     Grip then;
   };
 
+  /// The piece is on its way from one wheel to the other, where the record has it already.
   template <class Legs>
-  void step(const Legs& legs, std::size_t at, int from, int to) {
+  void step(const Legs& legs, std::size_t at, int piece, int to) {
     Clip& device = puzzle_["swap"];
-    device.tween(300ms, legs.at(at).to, [this, legs, at, from, to] {
-      const int piece = occupant_.at(from) != 0 ? occupant_.at(from) : occupant_.at(to);
+    device.tween(300ms, legs.at(at).to, [this, legs, at, piece, to] {
       Clip& clip = pieceClip(piece);
       switch (legs.at(at).then) {
         case Grip::Takes:
@@ -181,18 +199,16 @@ class Wheels {
           clip.setPosition(cellPoint(to));
           clip.show();
           puzzle_["swap.ss"].gotoAndStop(1);
-          occupant_.at(to) = piece;
-          occupant_.at(from) = 0;
           break;
         case Grip::IsDone:
           puzzle_["swap"].setRotation(0);
           lock(false);
-          check();
+          landed();
           return;
         case Grip::Holds:
           break;
       }
-      step(legs, at + 1, from, to);
+      step(legs, at + 1, piece, to);
     });
   }
 
@@ -221,12 +237,18 @@ class Wheels {
     }
   }
 
-  void check() {
+  /// The goal test, as a move starts: from then on the solve is the player's.
+  void claim() {
+    if (std::ranges::all_of(kGoal, [this](const Marker& marker) { return holds(marker); })) {
+      rules_.solved = true;
+    }
+  }
+
+  /// The move has come to rest.
+  void landed() {
     showAngles();
     showGoals();
-    if (std::ranges::all_of(kGoal, [this](const Marker& marker) { return holds(marker); })) {
-      finish();
-    }
+    if (rules_.solved) finish();
   }
 
   void finish() {
@@ -291,19 +313,22 @@ class CycleBoard {
     const std::array<int, 4>& ring = kCycles.at(button - 1);
     std::array<int, 4> pictures{};
     for (std::size_t i = 0; i < 4; ++i) pictures.at(i) = tile(ring.at(i)).frame();
+    std::array<int, kTiles> after = frames();
+    for (std::size_t i = 0; i < 4; ++i) after.at(ring.at((i + 1) % 4) - 1) = pictures.at(i);
+    const bool solves = check(after);
     busy(true);
     for (std::size_t i = 0; i < 4; ++i) {
       tile(ring.at(i)).glideTo(home_.at(ring.at((i + 1) % 4) - 1), 500ms);
     }
     // The tiles own the delay, so that it ends with them if the player leaves.
-    tile(ring[0]).after(600ms, [this, ring, pictures] {
+    tile(ring[0]).after(600ms, [this, ring, pictures, solves] {
       for (std::size_t i = 0; i < 4; ++i) {
         Clip& moved = tile(ring.at((i + 1) % 4));
         moved.setPosition(home_.at(ring.at((i + 1) % 4) - 1));
         moved.gotoAndStop(pictures.at(i));
       }
       busy(false);
-      check();
+      if (solves) rules_.opening.open(board_);
     });
   }
 
@@ -335,19 +360,29 @@ class CycleBoard {
     Clip& a = tile(one);
     Clip& b = tile(other);
     b.setGlow(kChosen);
+    std::array<int, kTiles> after = frames();
+    std::swap(after.at(one - 1), after.at(other - 1));
+    const bool solves = check(after);
     busy(true);
-    exchangePictures(a, b, 400ms, [this] {
+    exchangePictures(a, b, 400ms, [this, solves] {
       first_ = 0;
       busy(false);
-      check();
+      if (solves) rules_.opening.open(board_);
     });
   }
 
-  void check() {
-    for (int number = 1; number <= kTiles; ++number) {
-      if (tile(number).frame() != kTileGoal.at(number - 1)) return;
-    }
-    if (rules_.opening.attempt(board_)) finishBoard();
+  std::array<int, kTiles> frames() const {
+    std::array<int, kTiles> shown{};
+    for (int number = 1; number <= kTiles; ++number) shown.at(number - 1) = tile(number).frame();
+    return shown;
+  }
+
+  /// The goal test, of the pictures as a move will leave them: the move counts as it is made.
+  /// Whether it solves the board.
+  bool check(const std::array<int, kTiles>& after) {
+    if (after != kTileGoal || !rules_.opening.claim()) return false;
+    finishBoard();
+    return true;
   }
 
   void finishBoard() {
@@ -423,20 +458,23 @@ class SwapBoard {
     }
     busy_ = true;
     for (Clip* clip : tiles_) clip->setInputLocked(true);
-    exchangePictures(tile(pair.first), tile(pair.second), 700ms, [this] {
+    std::array<int, 6> after{};
+    for (int number = 1; number <= 6; ++number) after.at(number - 1) = tile(number).frame();
+    std::swap(after.at(pair.first - 1), after.at(pair.second - 1));
+    const bool solves = check(after);
+    exchangePictures(tile(pair.first), tile(pair.second), 700ms, [this, solves] {
       drop();
       busy_ = false;
       for (Clip* clip : tiles_) clip->setInputLocked(false);
-      check();
+      if (solves) rules_.opening.open(drum_);
     });
   }
 
-  void check() {
-    for (int number = 1; number <= 6; ++number) {
-      if (tile(number).frame() != kSwapGoal.at(number - 1)) return;
-    }
+  /// The goal test, of the pictures as the swap will leave them: the move counts as it is made.
+  bool check(const std::array<int, 6>& after) {
+    if (after != kSwapGoal || !rules_.opening.claim()) return false;
     disarmAll(tiles_);
-    rules_.opening.attempt(drum_);
+    return true;
   }
 
   Clip& drum_;

@@ -22,7 +22,6 @@ Game8::Game8(GameHost host)
                        flight.furtherPiece = flight.zoom;
                        return flight;
                      }(),
-                 .pickUpSaves = true,
                  .hotspotDelay = 200ms,
                  .finalPageDelay = 0ms},
                 std::make_unique<MyVar8>()) {
@@ -56,7 +55,8 @@ void Game8::addDrops() {
     {Item::Bottle,  "f10", "dor4",  1,    vars.blood_hitted,    Plays{2, 19, 20}, {}, {}, "ss"},
     {Item::Knife,   "f11", "dor5",  1,    vars.knife_hitted,    Plays{2, 72, 73}, {}, {}, "ss"},
     {.item = Item::Lens, .where = "f12", .target = "dor6", .restingOn = "a2",
-     .sets = vars.lens_hitted, .then = Plays{9, 36, 37}, .hit = "ss", .repeats = true},
+     .sets = vars.lens_hitted, .then = Plays{9, 36, 36}, .also = [this] { markLensOut(true); },
+     .hit = "ss", .repeats = true},
     {Item::Bag,     "f14", "dor7",  1,    vars.bag_hitted,      Plays{2, 51, 52}, {}, {}, "ss"},
     {Item::Stick,   "f16", "dor8",  1,    vars.stick1_hitted,   Plays{.lockAt = 2, .restAt = 56}, {}, {}, "ss"},
     {Item::Jug,     "f19", "dor9",  1,    vars.open8,           Plays{2, 18, 19}, {}, [this] { vars.jug_hitted = true; }, "ss"},
@@ -81,6 +81,13 @@ void Game8::addDrops() {
     {Item::Ham,     kCasketPanel, "dor1", 1, vars.ham_hitted,   Plays{2, 40, 41}, {}, {}, "ss"},
   });
   // clang-format on
+}
+
+void Game8::markLensOut(bool out) {
+  // While the lens is held over the etching, its place in the bar shows its outline.
+  Clip& mark = bar().content()["lensOut"];
+  mark.setPosition(bar().slot(Item::Lens).position());
+  mark.setVisible(out);
 }
 
 void Game8::furnishCasket(Clip& panel) {

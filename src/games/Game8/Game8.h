@@ -24,6 +24,7 @@ class Game8 : public DragToUse {
   void furnishCabinet(Clip& view);
   void furnishBoard(Clip& view);
   void furnishCasket(Clip& panel);
+  void markLensOut(bool out);
 
   MyVar8& vars = recordAs<MyVar8>();
   /// No hotspot leads to the view behind the cabinet: the cabinet itself does.

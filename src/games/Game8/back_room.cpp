@@ -12,6 +12,7 @@ namespace {
 constexpr int kBoard = 4;
 constexpr int kBoardLast = 17;
 constexpr int kLensOpen = 8;
+constexpr int kLensHeld = 36;
 constexpr int kLensUsed = 37;
 constexpr int kCabinetAway = 42;
 constexpr int kCabinetOpen = 43;
@@ -43,8 +44,18 @@ void Game8::addBackRoom() {
   const Furnish lensCover = [this](Clip& closeUp) {
     Clip& place = closeUp["dor6"];
     furnish(place, CoverClip{"mc", vars.open12, {2, 7, kLensOpen}});
-    // The lens plays it again and again; it comes back before the cover rests again.
-    script(place, {9, 36, kLensUsed});
+    // The lens plays it again and again. Back in the bar, it stays up over the etching for as long
+    // as the player reads it, and a tap puts it away.
+    script(place, {9, kLensHeld, kLensHeld});
+    markLensOut(false);
+    place.onFrame(kLensHeld, [this, &place] {
+      markLensOut(false);
+      Clip& shut = place["shut"];
+      shut.arm(Gesture::Click, [&place, &shut] {
+        shut.disarm();
+        place.gotoAndStop(kLensUsed);
+      });
+    });
     place.onFrame(kLensUsed, [&place] { place.gotoAndStop(kLensOpen); });
   };
   const Furnish stickBox = holding("dor8", OnFrame{55, [this] {

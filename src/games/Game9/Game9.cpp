@@ -19,7 +19,6 @@ Game9::Game9(GameHost host)
                  .total = Item::Count,
                  .bar = {.axis = Axis::Down},
                  .flight = PickUpFlight::intoTheCorner(),
-                 .pickUpSaves = false,
                  .sounds = {.use = ""},
                  .startPageKeepsSound = true},
                 std::make_unique<MyVar9>()) {
@@ -61,7 +60,7 @@ void Game9::addDrops() {
                                            {"d4", vars.uli4_hit}},
                                  .strike = {2, 38, 39},
                                  .opening = jumpTo(2)};
-  const Drop::Exit gate{.opening = {2, 39, 40}};
+  const Drop::Exit backDoor{.opening = {2, 39, 40}};
 
   // clang-format off
   acceptDrops({
@@ -71,7 +70,7 @@ void Game9::addDrops() {
     {Item::Thread,  "f19",       "door",  1,    vars.thread_hit,  Plays{2, 24, 25}, {}, {}, "hit"},
     {Item::Sstick,  "f9",        "door",  1,    vars.sstick_hit,  Plays{2, 42, 43}, {}, {}, "hit"},
     {Item::Key3,    "f23",       "door",  1,    vars.key3_hit,    Plays{2, 10, 11}, {}, {}, "hit"},
-    {Item::Key4,    "f2",        "wdoor", 1,    vars.key4_hit,    gate,             {}, {}, "hit"},
+    {Item::Key4,    "f2",        "wdoor", 1,    vars.key4_hit,    backDoor,         {}, {}, "hit"},
     {Item::Eye,     "f32",       "door",  1,    vars.eye_hit,     jumpTo(2),        {}, {}, "hit"},
     {Item::Wood,    "f11",       "door",  1,    vars.wood_hit,    jumpTo(2),        {}, {}, "hit"},
     {Item::Key2,    "f10",       "door",  1,    vars.key2_hit,    Plays{2, 25, 26}, {}, {}, "hit"},

@@ -185,6 +185,8 @@ void Game9::furnishPorch(Clip& view) {
                                                   {"d2", vars.uli2_hit},
                                                   {"d3", vars.uli3_hit},
                                                   {"d4", vars.uli4_hit}}});
+  furnish(view["stickCopy"],
+          DisplayCopy{.states = {{vars.sstick_hit, "a3"}}, .rewards = {{"key2", vars.key2_taken}}});
   view["threadCopy.chair"].setVisible(!vars.chair_taken);
 }
 

@@ -62,13 +62,27 @@ void Stage::afterEvent(const Owner& owner, Action action) {
   runEvent([&] { deferred_.push_back({owner.token(), std::move(action)}); });
 }
 
+void Stage::afterEveryEvent(const Owner& owner, Action action) {
+  watchers_.push_back({owner.token(), std::move(action)});
+}
+
 void Stage::finishEvent() {
-  while (newClips_ || !deferred_.empty()) {
-    if (std::exchange(newClips_, false)) startNewClips(*root_);
-    for (const Deferred& deferred : std::exchange(deferred_, {})) {
-      if (!deferred.owner.expired()) deferred.action();
+  const auto settle = [this] {
+    while (newClips_ || !deferred_.empty()) {
+      if (std::exchange(newClips_, false)) startNewClips(*root_);
+      for (const Deferred& deferred : std::exchange(deferred_, {})) {
+        if (!deferred.owner.expired()) deferred.action();
+      }
     }
+  };
+  settle();
+  std::erase_if(watchers_, [](const Deferred& watcher) { return watcher.owner.expired(); });
+  // A watcher may add one, or end its own owner.
+  for (std::size_t i = 0; i < watchers_.size(); ++i) {
+    const Deferred watcher = watchers_[i];
+    if (!watcher.owner.expired()) watcher.action();
   }
+  settle();
   removed_.clear();
 }
 

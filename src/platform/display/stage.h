@@ -57,6 +57,9 @@ class Stage {
   void runEvent(const Action& event);
   /// Runs `action` once the current event's handlers have returned, before anything else happens.
   void afterEvent(const Owner& owner, Action action);
+  /// Runs `action` at the end of every event from now on, while `owner` lives: once the event's
+  /// handlers, and what they put off until after it, have run.
+  void afterEveryEvent(const Owner& owner, Action action);
 
  private:
   friend class Clip;
@@ -86,6 +89,7 @@ class Stage {
   int eventDepth_ = 0;
   bool newClips_ = false;
   std::vector<Deferred> deferred_;
+  std::vector<Deferred> watchers_;
   std::vector<std::unique_ptr<Clip>> removed_;
 };
 

@@ -27,6 +27,7 @@ class EventLoop {
       window_.prepareAhead(stage_);
       handleEventsUntil(nextWaking(drawn));
       watchNetwork();
+      stage_.runEvent([this] { platform_.stores.hearBackgroundWrites(); });
     }
   }
 

@@ -8,7 +8,7 @@
 namespace nightlatch {
 
 /// The files of one folder: the few steps that a store needs, each of which may fail.
-/// A failure is a std::system_error.
+/// A failure is a std::system_error. One thread at a time uses it, though not always the same.
 class Disk {
  public:
   virtual ~Disk() = default;

@@ -1,5 +1,6 @@
 #include "platform/store/store.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -78,16 +79,41 @@ const Json* Store::read(const std::string& key) const {
 void Store::write(const std::string& key, Json value) { (*values_)[key] = std::move(value); }
 
 bool Store::flush() {
-  return attempt("saved", [this] {
-    makeWay();
-    const std::string draft = createDraft(values_->dump(1) + '\n');
-    try {
-      disk_.rename(draft, file());
-    } catch (const std::system_error&) {
-      succeeds([&] { disk_.remove(draft); });
-      throw;
-    }
-  });
+  awaitWriter();
+  const std::string contents = values_->dump(1) + '\n';
+  const bool lasted = land(contents);
+  hear(lasted);
+  return lasted;
+}
+
+void Store::flushSoon() {
+  if (writer_ == nullptr) {
+    flush();
+    return;
+  }
+  writer_->post(*this, values_->dump(1) + '\n');
+}
+
+bool Store::land(const std::string& contents) {
+  return attempt(
+      "saved",
+      [&] {
+        makeWay();
+        const std::string draft = createDraft(contents);
+        try {
+          disk_.rename(draft, file());
+        } catch (const std::system_error&) {
+          succeeds([&] { disk_.remove(draft); });
+          throw;
+        }
+      },
+      false);
+}
+
+void Store::awaitWriter() {
+  if (writer_ == nullptr) return;
+  writer_->await(*this);
+  writer_->hearLanded();
 }
 
 std::string Store::createDraft(const std::string& contents) {
@@ -106,6 +132,7 @@ std::string Store::createDraft(const std::string& contents) {
 }
 
 void Store::clear() {
+  awaitWriter();
   values_->clear();
   attempt("cleared", [this] {
     makeWay();
@@ -114,6 +141,7 @@ void Store::clear() {
 }
 
 void Store::setAside(const std::string& reason) {
+  awaitWriter();
   log_("Store " + name_ + " cannot be used: " + reason);
   values_->clear();
   if (unreadable_) return;
@@ -170,7 +198,81 @@ Store& Stores::open(const std::string& name) {
     const bool failed = std::exchange(failing_, !lasted);
     if (failed != failing_ && savingChanged) savingChanged();
   };
-  return stores_.try_emplace(name, disk_, log_, name, heard).first->second;
+  // A new store reads the disk, which only one thread may use at a time.
+  if (writer_ && !stores_.contains(name)) writer_->awaitAll();
+  Store& store = stores_.try_emplace(name, disk_, log_, name, heard).first->second;
+  store.writer_ = writer_.get();
+  return store;
+}
+
+void Stores::writeInBackground() {
+  if (!writer_) writer_ = std::make_unique<StoreWriter>();
+  for (auto& [name, store] : stores_) store.writer_ = writer_.get();
+}
+
+void Stores::hearBackgroundWrites() {
+  if (writer_) writer_->hearLanded();
+}
+
+StoreWriter::StoreWriter() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+
+StoreWriter::~StoreWriter() {
+  thread_.request_stop();
+  thread_.join();
+}
+
+void StoreWriter::post(Store& store, std::string contents) {
+  {
+    const std::scoped_lock lock(mutex_);
+    const auto waiting = std::ranges::find(waiting_, &store, &Flush::store);
+    if (waiting != waiting_.end()) {
+      waiting->contents = std::move(contents);  // newer, and no less whole
+    } else {
+      waiting_.push_back({&store, std::move(contents)});
+    }
+  }
+  changed_.notify_all();
+}
+
+bool StoreWriter::busyWith(const Store& store) const {
+  return landing_ == &store || std::ranges::find(waiting_, &store, &Flush::store) != waiting_.end();
+}
+
+void StoreWriter::await(const Store& store) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return !busyWith(store); });
+}
+
+void StoreWriter::awaitAll() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return landing_ == nullptr && waiting_.empty(); });
+}
+
+void StoreWriter::hearLanded() {
+  std::vector<Landed> landed;
+  {
+    const std::scoped_lock lock(mutex_);
+    landed.swap(landed_);
+  }
+  for (const Landed& each : landed) each.store->hear(each.lasted);
+}
+
+void StoreWriter::work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    // Asked to stop, it still lands all that waits.
+    changed_.wait(lock, stop, [this] { return !waiting_.empty(); });
+    if (waiting_.empty()) return;
+    Flush flush = std::move(waiting_.front());
+    waiting_.pop_front();
+    landing_ = flush.store;
+    lock.unlock();
+    const bool lasted = flush.store->land(flush.contents);
+    lock.lock();
+    landing_ = nullptr;
+    landed_.push_back({flush.store, lasted});
+    changed_.notify_all();
+  }
 }
 
 Stores::Saving Stores::saving() const {
