@@ -62,6 +62,12 @@ void foreseeAround(GameBase& game, const View& view) {
       }
     }
   }
+  // An item taken here flies to the bar as it shows in `called`.
+  if (const Clip* called = game.find("called"); called != nullptr) {
+    for (int item = 1; item <= called->symbol().frameCount; ++item) {
+      if (!game.bar().holds(item)) frames.push_back({&called->symbol(), item, kItemTakenDistance});
+    }
+  }
   // Where the view holds the exit, the way to the final page is readied before anything else.
   const Stage::Foreseen finalPage{&game.symbol(), game.frameNumber(GameContract::kFinalPage),
                                   kFinalPageDistance};
