@@ -134,25 +134,20 @@ bool ImageCache::addCompact(const std::string& key, CompactImage compact) {
 }
 
 bool ImageCache::shedFor(std::size_t bytes, int beyond) {
-  const auto sheddable = [&](const Entry& entry) {
-    return entry.image && entry.compact && distanceOf(entry) > beyond;
-  };
   std::size_t room = capacity_ - std::min(capacity_, this->bytes());
   for (const Entry& entry : entries_) {
     if (room >= bytes) break;
-    if (sheddable(entry)) room += entry.image->bytes();
+    const int distance = distanceOf(entry);
+    if (distance <= beyond) continue;
+    if (distance >= kShownBefore) {
+      room += bytesOf(entry);
+    } else if (entry.image && entry.compact) {
+      room += entry.image->bytes();
+    }
   }
   if (room < bytes) return false;
-  while (this->bytes() + bytes > capacity_) {
-    Entry* farthest = nullptr;
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-      if (sheddable(*entry) && (!farthest || distanceOf(*entry) > distanceOf(*farthest))) {
-        farthest = &*entry;
-      }
-    }
-    bytes_ -= farthest->image->bytes();
-    farthest->image.reset();
-  }
+  // Which frees what nothing foresees before any decoded copy, and those before anything else.
+  while (this->bytes() + bytes > capacity_ && dropFarthest(beyond)) continue;
   return true;
 }
 

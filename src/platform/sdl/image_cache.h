@@ -92,8 +92,9 @@ class ImageCache {
   /// Frees the room of the farthest entry that lies beyond `distance`: its decoded image where it
   /// is also kept compact, else the whole of it. False if nothing lies beyond.
   bool dropFarthest(int beyond);
-  /// Sheds decoded images of entries beyond `distance` that are also kept compact, farthest first,
-  /// until `bytes` more fit. False, and nothing shed, if that would not be enough.
+  /// Makes room for `bytes` more from what lies beyond `distance`: entries that nothing foresees,
+  /// and decoded images that are also kept compact. False, and nothing freed, if that would not be
+  /// enough.
   bool shedFor(std::size_t bytes, int beyond);
   /// Unpacks the image of a compact entry.
   void unpack(Entry& entry);
