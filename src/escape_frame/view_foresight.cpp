@@ -25,6 +25,34 @@ std::vector<std::string> nextTo(const View& view) {
   return labels;
 }
 
+/// What the items bring: a press on the slot of an item held opens its window, or its close-up,
+/// and an item taken here flies to the bar as it shows in `called`, and brings its own a move
+/// later. Frames of the game's timeline already `found` are left out.
+void foreseeItems(GameBase& game, std::set<std::string>& found,
+                  std::vector<Stage::Foreseen>& frames) {
+  std::set<int> foundCloseUps;
+  const bool closeUps = game.find("panel") != nullptr;
+  for (const bool heldOrNot : {false, true}) {
+    const int distance = heldOrNot ? kItemTakenDistance : 1;
+    for (const std::string& label : game.itemWindows().openable(heldOrNot)) {
+      if (found.insert(label).second) {
+        frames.push_back({&game.symbol(), game.frameNumber(label), distance});
+      }
+    }
+    for (const int frame :
+         closeUps ? game.itemCloseUps().openable(heldOrNot) : std::vector<int>{}) {
+      if (foundCloseUps.insert(frame).second) {
+        frames.push_back({&game.itemCloseUps().panelSymbol(), frame, distance});
+      }
+    }
+  }
+  if (const Clip* called = game.find("called"); called != nullptr) {
+    for (int item = 1; item <= called->symbol().frameCount; ++item) {
+      if (!game.bar().holds(item)) frames.push_back({&called->symbol(), item, kItemTakenDistance});
+    }
+  }
+}
+
 }  // namespace
 
 void foreseeAround(GameBase& game, const View& view) {
@@ -32,7 +60,6 @@ void foreseeAround(GameBase& game, const View& view) {
   // Nearest first, and of views as near, in the order they were found.
   std::vector<Stage::Foreseen> frames;
   std::set<std::string> found{view.label};
-  std::set<int> foundCloseUps;
   std::vector<const View*> ring{&view};
   for (int distance = 1; distance <= kReach && !ring.empty(); ++distance) {
     std::vector<const View*> next;
@@ -46,28 +73,7 @@ void foreseeAround(GameBase& game, const View& view) {
     }
     ring = std::move(next);
   }
-  // A press on the slot of an item held opens its window, or its close-up; an item taken here
-  // brings its own a move later.
-  for (const bool heldOrNot : {false, true}) {
-    const int distance = heldOrNot ? kItemTakenDistance : 1;
-    for (const std::string& label : game.itemWindows().openable(heldOrNot)) {
-      if (found.insert(label).second) {
-        frames.push_back({&game.symbol(), game.frameNumber(label), distance});
-      }
-    }
-    if (game.find("panel") == nullptr) continue;
-    for (const int frame : game.itemCloseUps().openable(heldOrNot)) {
-      if (foundCloseUps.insert(frame).second) {
-        frames.push_back({&game.itemCloseUps().panelSymbol(), frame, distance});
-      }
-    }
-  }
-  // An item taken here flies to the bar as it shows in `called`.
-  if (const Clip* called = game.find("called"); called != nullptr) {
-    for (int item = 1; item <= called->symbol().frameCount; ++item) {
-      if (!game.bar().holds(item)) frames.push_back({&called->symbol(), item, kItemTakenDistance});
-    }
-  }
+  foreseeItems(game, found, frames);
   // Where the view holds the exit, the way to the final page is readied before anything else.
   const Stage::Foreseen finalPage{&game.symbol(), game.frameNumber(GameContract::kFinalPage),
                                   kFinalPageDistance};
