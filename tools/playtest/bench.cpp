@@ -36,6 +36,7 @@ constexpr Budget kViewsThatWaited{"views that waited to decode", 0, "views"};
 constexpr Budget kFrames{"frames, 99th percentile", 16, "ms"};
 /// A save is written behind the app's thread: the frame that makes it only hands it over.
 constexpr Budget kSavingFrames{"frames that save, 99th", 16, "ms"};
+constexpr Budget kHandingOver{"handing a save over, 99th", 16, "ms"};
 /// Until then a kill would lose the move that made it.
 constexpr Budget kSaveOnDisk{"a save on disk, 99th", 100, "ms"};
 constexpr Budget kStillView{"still view, of one core", 1, "%"};
@@ -129,24 +130,41 @@ double stillLoad(Assets& assets, int game, Window& window) {
   return used / kStillTime;
 }
 
-/// Lands each save again in a real folder, as the stores' writer does, and times it there.
-Timings landSaves(const std::vector<std::string>& saves) {
+struct SaveTimes {
+  /// On the app's thread: the values into the store, and the store to its writer.
+  Timings handing;
+  /// On the writer's: to the disk, and lasting there.
+  Timings landing;
+};
+
+/// Makes each save again in a real folder, as the app does, and times both halves of it.
+SaveTimes replaySaves(const std::vector<std::string>& saves) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("nightlatch-bench-" + std::to_string(getpid()));
-  Timings landing;
+  SaveTimes times;
+  const auto timed = [](Timings& timings, const auto& work) {
+    const auto start = Clock::now();
+    work();
+    timings.add(Clock::now() - start, "");
+  };
   {
     FolderDisk disk(folder);
-    Store store(disk, logLine, "bench");
+    Stores stores(disk, logLine);
+    stores.writeInBackground();
+    Store& background = stores.open("background");
+    Store plain(disk, logLine, "plain");
     for (const std::string& save : saves) {
       const Json values = Json::parse(save);
-      for (const auto& [key, value] : values.items()) store.write(key, value);
-      const auto start = Clock::now();
-      store.flush();
-      landing.add(Clock::now() - start, "");
+      timed(times.handing, [&] {
+        for (const auto& [key, value] : values.items()) background.write(key, value);
+        background.flushSoon();
+      });
+      for (const auto& [key, value] : values.items()) plain.write(key, value);
+      timed(times.landing, [&] { plain.flush(); });
     }
   }
   std::filesystem::remove_all(folder);
-  return landing;
+  return times;
 }
 
 double bytesIn(const std::filesystem::path& folder) {
@@ -179,7 +197,9 @@ std::size_t timeWalkthrough(Assets& assets, const Walkthrough& walkthrough, int 
   report.figure(kReadying, timer.readying(), 99);
   report.figure(kReadyingWork, timer.readyingWork(), 99);
   report.figure(kSavingFrames, timer.saving(), 99);
-  report.figure(kSaveOnDisk, landSaves(timer.saves()), 99);
+  const SaveTimes saves = replaySaves(timer.saves());
+  report.figure(kHandingOver, saves.handing, 99);
+  report.figure(kSaveOnDisk, saves.landing, 99);
   return timer.viewsThatWaited().size();
 }
 
