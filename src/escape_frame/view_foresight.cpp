@@ -16,7 +16,9 @@ constexpr int kItemTakenDistance = 2;
 /// on, then its buttons, which lead back and to the rooms next door, then its hotspots.
 std::vector<std::string> nextTo(const View& view) {
   std::vector<std::string> labels;
-  if (view.passOn.until != nullptr) labels.push_back(view.passOn.to);
+  if (view.passOn.until != nullptr || view.passOn.once != nullptr) {
+    labels.push_back(view.passOn.to);
+  }
   for (const Way::By by : {Way::By::Button, Way::By::Hotspot}) {
     for (const Way& way : view.ways) {
       if (way.by == by) labels.push_back(way.to);

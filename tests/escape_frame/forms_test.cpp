@@ -235,6 +235,9 @@ TEST_F(FormsTest, ACloseUpPassesThePlayerOnOnceItsFlagIsSetToOneWithoutAHotspot)
   tap("view.spot");
   waitForInput();
   EXPECT_EQ(game().label(), "f7");
+  EXPECT_TRUE(std::ranges::any_of(game().stage().foreseen(), [this](const Stage::Foreseen& frame) {
+    return frame.timeline == &game().symbol() && frame.frame == game().frameNumber("f8");
+  })) << "where it will pass the player on is readied ahead";
   tap("Down_btn");
   waitForInput();
   EXPECT_EQ(game().label(), "main");
