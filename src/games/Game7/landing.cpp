@@ -216,6 +216,9 @@ void Game7::readyBoat(Clip& boat2) {
     boat2.gotoAndStop(kSailing.restAt);
     return;
   }
+  // Until the ladder's padlock is open the ropes stay fast, and the cleats show no order to tap.
+  boat2["bb.pip"].setVisible(vars.key_hit);
+  boat2["ll.pip"].setVisible(vars.key_hit);
   if (!vars.key_hit) return;
   // The stern's rope comes off its cleat first, then the bow's.
   boat2["bb"].arm(Gesture::Click, [this, &boat2] {
