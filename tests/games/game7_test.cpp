@@ -76,6 +76,23 @@ TEST_F(Game7Test, TheKeyMayOpenTheChainBeforeTheDrumIsOffTheBoat) {
   EXPECT_TRUE(canTap("Right_btn"));
 }
 
+// The cleats are tapped, not used: they show the order of their ropes only once the padlock is
+// open and the ropes will come off.
+TEST_F(Game7Test, TheCleatsShowTheirOrderOnlyOnceTheRopesWillComeOff) {
+  playThrough("drum_taken");
+  settle();
+  for (const char* cleat : {"view.boat.boat2.bb", "view.boat.boat2.ll"}) {
+    EXPECT_FALSE(clip(std::string(cleat) + ".pip").visible()) << cleat;
+    EXPECT_FALSE(canTap(cleat)) << cleat;
+  }
+  playThrough("key_hit");
+  settle();
+  for (const char* cleat : {"view.boat.boat2.bb", "view.boat.boat2.ll"}) {
+    EXPECT_TRUE(clip(std::string(cleat) + ".pip").visible()) << cleat;
+  }
+  EXPECT_TRUE(canTap("view.boat.boat2.bb"));
+}
+
 TEST_F(Game7Test, TheBarStartsOnItsFirstPage) {
   playThrough("paper_taken");  // six items, one more than a page shows
   Clip& content = clip("pannals.window.content");
@@ -138,6 +155,26 @@ TEST_F(Game7Test, AGameSavedWithTheShapeBoardOpenGivesTheBoardAndTheDialsStillOp
   EXPECT_FALSE(slot(Item::Board)["m22"].visible());
   playThrough("l8");
   EXPECT_TRUE(isSo("has:gem|!diamond1"));
+}
+
+// A shape's slot opens the board only while nothing lies on it, and carries its lens only then,
+// in play and in a game resumed.
+TEST_F(Game7Test, AShapesLensShowsOnlyWhileItsSlotOpensTheBoard) {
+  playUpTo("obj34Num");
+  EXPECT_TRUE(slot(Item::Fshape)["lens"].visible());
+  EXPECT_TRUE(slot(Item::Sshape)["lens"].visible());
+  play("select moon \n wait one \n tap Close_btn");
+  settle();
+  ASSERT_TRUE(flag("obj34Num"));
+  EXPECT_FALSE(slot(Item::Sshape)["lens"].visible())
+      << "the triangle is laid from the board's window";
+  const std::string shown{game().label()};
+  play("select triangle");
+  EXPECT_EQ(game().label(), shown) << "the triangle's slot opens nothing";
+  background();
+  ASSERT_EQ(returnWith(saved()), playtest::Entry::Continued);
+  EXPECT_FALSE(slot(Item::Sshape)["lens"].visible());
+  EXPECT_TRUE(slot(Item::Board)["lens"].visible());
 }
 
 // The palm note keeps the tiles' goal folded away until it is opened, and open from then on.
