@@ -111,12 +111,13 @@ TEST_F(Game7Test, TheBarStartsOnItsFirstPage) {
 }
 
 // What the player did at the landing stays in sight: the parrot has the mango, the rope is round
-// the post, and the drum shows only once the canvas is off it. Each is seen as it happens, and
-// again in a landing rebuilt from the save.
+// the post (which no longer shows the rope it wants), and the drum shows only once the canvas is
+// off it. Each is seen as it happens, and again in a landing rebuilt from the save.
 TEST_F(Game7Test, TheLandingShowsTheMangoGivenTheRopeTiedAndTheCanvasLifted) {
   playUpTo("apple_hit");
   play("at main");
   EXPECT_FALSE(clip("view.wood.tied").visible()) << "no rope round the post yet";
+  EXPECT_TRUE(clip("view.wood.want").visible()) << "the post shows the rope it wants";
   EXPECT_FALSE(clip("view.drum").visible()) << "the drum waits under the canvas";
   struct Case {
     const char* flag;   // a step of the walkthrough
@@ -134,6 +135,7 @@ TEST_F(Game7Test, TheLandingShowsTheMangoGivenTheRopeTiedAndTheCanvasLifted) {
     play("at main");
     EXPECT_TRUE(clip(c.shown).visible()) << c.flag << ", come back to";
   }
+  EXPECT_FALSE(clip("view.wood.want").visible()) << "the rope tied, the post wants nothing more";
   EXPECT_EQ(clip("view.boat.boat1").frame(), 16) << "the canvas rests lifted";
 }
 
