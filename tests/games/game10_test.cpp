@@ -684,6 +684,25 @@ TEST_F(Game10Play, TheMatchesGiveTheFireAsTheFlameOnTheBoxDoes) {
   }
 }
 
+/// The broom sweeps the dust wherever it lies: on the floor, or on the moon box that it hides.
+TEST_F(Game10Play, TheBroomSweepsTheDustOnTheFloorOrOnTheBox) {
+  for (const Point where : {Point{540, 404}, Point{710, 72}}) {
+    SCOPED_TRACE(where.y);
+    returnTo("f1", {{"broom_taken", true},
+                    {"broom_hitted", false},
+                    {"MArr2", {"", 2, 3}},
+                    {"array", {Item::Broom}}});
+    waitForInput();
+    tapAt(where);
+    EXPECT_FALSE(flag("broom_hitted")) << "not without the broom";
+    select(Item::Broom);
+    tapAt(where);
+    waitForInput();
+    EXPECT_TRUE(isSo("broom_hitted !has:broom"));
+    EXPECT_FALSE(clip("view.hub.m1.dust").visible()) << "the box is swept clean";
+  }
+}
+
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   const auto glimpses = [this] {
     return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +
