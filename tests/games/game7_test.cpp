@@ -76,6 +76,23 @@ TEST_F(Game7Test, TheKeyMayOpenTheChainBeforeTheDrumIsOffTheBoat) {
   EXPECT_TRUE(canTap("Right_btn"));
 }
 
+// The cleats are tapped, not used: they show the order of their ropes only once the padlock is
+// open and the ropes will come off.
+TEST_F(Game7Test, TheCleatsShowTheirOrderOnlyOnceTheRopesWillComeOff) {
+  playThrough("drum_taken");
+  settle();
+  for (const char* cleat : {"view.boat.boat2.bb", "view.boat.boat2.ll"}) {
+    EXPECT_FALSE(clip(std::string(cleat) + ".pip").visible()) << cleat;
+    EXPECT_FALSE(canTap(cleat)) << cleat;
+  }
+  playThrough("key_hit");
+  settle();
+  for (const char* cleat : {"view.boat.boat2.bb", "view.boat.boat2.ll"}) {
+    EXPECT_TRUE(clip(std::string(cleat) + ".pip").visible()) << cleat;
+  }
+  EXPECT_TRUE(canTap("view.boat.boat2.bb"));
+}
+
 TEST_F(Game7Test, TheBarStartsOnItsFirstPage) {
   playThrough("paper_taken");  // six items, one more than a page shows
   Clip& content = clip("pannals.window.content");
@@ -94,12 +111,13 @@ TEST_F(Game7Test, TheBarStartsOnItsFirstPage) {
 }
 
 // What the player did at the landing stays in sight: the parrot has the mango, the rope is round
-// the post, and the drum shows only once the canvas is off it. Each is seen as it happens, and
-// again in a landing rebuilt from the save.
+// the post (which no longer shows the rope it wants), and the drum shows only once the canvas is
+// off it. Each is seen as it happens, and again in a landing rebuilt from the save.
 TEST_F(Game7Test, TheLandingShowsTheMangoGivenTheRopeTiedAndTheCanvasLifted) {
   playUpTo("apple_hit");
   play("at main");
   EXPECT_FALSE(clip("view.wood.tied").visible()) << "no rope round the post yet";
+  EXPECT_TRUE(clip("view.wood.want").visible()) << "the post shows the rope it wants";
   EXPECT_FALSE(clip("view.drum").visible()) << "the drum waits under the canvas";
   struct Case {
     const char* flag;   // a step of the walkthrough
@@ -117,6 +135,7 @@ TEST_F(Game7Test, TheLandingShowsTheMangoGivenTheRopeTiedAndTheCanvasLifted) {
     play("at main");
     EXPECT_TRUE(clip(c.shown).visible()) << c.flag << ", come back to";
   }
+  EXPECT_FALSE(clip("view.wood.want").visible()) << "the rope tied, the post wants nothing more";
   EXPECT_EQ(clip("view.boat.boat1").frame(), 16) << "the canvas rests lifted";
 }
 
@@ -138,6 +157,26 @@ TEST_F(Game7Test, AGameSavedWithTheShapeBoardOpenGivesTheBoardAndTheDialsStillOp
   EXPECT_FALSE(slot(Item::Board)["m22"].visible());
   playThrough("l8");
   EXPECT_TRUE(isSo("has:gem|!diamond1"));
+}
+
+// A shape's slot opens the board only while nothing lies on it, and carries its lens only then,
+// in play and in a game resumed.
+TEST_F(Game7Test, AShapesLensShowsOnlyWhileItsSlotOpensTheBoard) {
+  playUpTo("obj34Num");
+  EXPECT_TRUE(slot(Item::Fshape)["lens"].visible());
+  EXPECT_TRUE(slot(Item::Sshape)["lens"].visible());
+  play("select moon \n wait one \n tap Close_btn");
+  settle();
+  ASSERT_TRUE(flag("obj34Num"));
+  EXPECT_FALSE(slot(Item::Sshape)["lens"].visible())
+      << "the triangle is laid from the board's window";
+  const std::string shown{game().label()};
+  play("select triangle");
+  EXPECT_EQ(game().label(), shown) << "the triangle's slot opens nothing";
+  background();
+  ASSERT_EQ(returnWith(saved()), playtest::Entry::Continued);
+  EXPECT_FALSE(slot(Item::Sshape)["lens"].visible());
+  EXPECT_TRUE(slot(Item::Board)["lens"].visible());
 }
 
 // The palm note keeps the tiles' goal folded away until it is opened, and open from then on.

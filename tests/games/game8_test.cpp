@@ -246,5 +246,33 @@ TEST_F(Game8Test, PlacesTakeWhatLandsAnywhereOnThem) {
   });
 }
 
+TEST_F(Game8Test, TheBoardsSealsShowWhichPartsOfItsAnswerAreFound) {
+  playUpTo("puzzlesolved2");
+  waitUntil([this] { return clip("view.dor12").frame() == 4; }, "the board");
+  ASSERT_EQ(game().label(), "f21");
+  for (const char* seal : {"view.dor12.seal1", "view.dor12.seal2", "view.dor12.seal3"}) {
+    EXPECT_EQ(clip(seal).frame(), 2) << seal << " lights as the board opens";
+  }
+  struct Case {
+    Json changes;
+    int leaf, acorns, lens;
+  };
+  // Each case names all three flags, as each resumes from the save that the last left.
+  const std::vector<Case> cases = {
+      {{{"blood_hitted", false}, {"bag_hitted", true}, {"lens_hitted", true}}, 1, 2, 2},
+      {{{"blood_hitted", true}, {"bag_hitted", false}, {"lens_hitted", false}}, 2, 1, 1},
+      {{{"blood_hitted", true}, {"bag_hitted", true}, {"lens_hitted", true}}, 2, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.changes.dump());
+    resumeChanged(c.changes);
+    ASSERT_EQ(game().label(), "f21");
+    EXPECT_EQ(clip("view.dor12.seal1").frame(), c.leaf);
+    EXPECT_EQ(clip("view.dor12.seal2").frame(), c.acorns);
+    EXPECT_EQ(clip("view.dor12.seal3").frame(), c.lens);
+  }
+}
+
 }  // namespace
+
 }  // namespace nightlatch

@@ -78,8 +78,7 @@ std::vector<std::uint32_t> pixelsOf(const Image& image) {
   return pixels;
 }
 
-/// Large enough to be unpacked in several parts, and patterned as art is: runs of one colour and
-/// gradients, with some noise.
+/// Patterned as art is: runs of one colour and gradients, with some noise.
 TEST(CompactImage, UnpacksToTheVeryPixelsInAFractionOfTheRoom) {
   constexpr int kWidth = 301;
   constexpr int kHeight = 700;

@@ -55,6 +55,15 @@ void Game7::showBoardShapes() {
   Clip& board = bar().slot(Item::Board);
   board["m19"].setVisible(vars.sym1);
   board["m22"].setVisible(vars.sym2);
+  showShapeLenses();
+}
+
+void Game7::showShapeLenses() {
+  // A shape's slot opens the board only while nothing lies on it; after that it only lays the
+  // shape, from the board's own window.
+  const bool opensBoard = !vars.sym1 && !vars.sym2;
+  for (const int shape : {Item::Fshape, Item::Sshape})
+    bar().slot(shape)["lens"].setVisible(opensBoard);
 }
 
 Action Game7::removesWhen(int item, Flags taken) {

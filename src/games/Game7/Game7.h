@@ -37,6 +37,8 @@ class Game7 : public TapToUse {
   void placeShape();
   /// The shape board's slot shows the shapes laid on it.
   void showBoardShapes();
+  /// The shapes' slots carry a lens only while a tap on them opens the board.
+  void showShapeLenses();
   void closeWindow();
   /// Takes a window's item out once all it held has been taken.
   Action removesWhen(int item, Flags taken);

@@ -189,12 +189,14 @@ void Game7::furnishBoat(Clip& view) {
   }
   view["drum"].setVisible(!vars.drum_taken && vars.click3);
   furnish(view["wood"], ShownOnce{"tied", vars.thread_hit});
+  view["wood.want"].setVisible(!vars.thread_hit);
   if (!vars.thread_hit) {
     view["wood"].arm(Gesture::Click, [this, &view] {
       if (!bar().selected(Item::Thread)) return;
       vars.thread_hit = true;
       view["wood"].disarm();
       view["wood.tied"].show();
+      view["wood.want"].hide();
       spend(Item::Thread);
       // A boat already cast off has no cover left to tie.
       if (view["boat"].frame() != 1) return;
@@ -216,6 +218,9 @@ void Game7::readyBoat(Clip& boat2) {
     boat2.gotoAndStop(kSailing.restAt);
     return;
   }
+  // Until the ladder's padlock is open the ropes stay fast, and the cleats show no order to tap.
+  boat2["bb.pip"].setVisible(vars.key_hit);
+  boat2["ll.pip"].setVisible(vars.key_hit);
   if (!vars.key_hit) return;
   // The stern's rope comes off its cleat first, then the bow's.
   boat2["bb"].arm(Gesture::Click, [this, &boat2] {

@@ -74,6 +74,7 @@ void Game7::furnishBoard(Clip& view) {
     (shape == Item::Fshape ? vars.sym1 : vars.sym2) = true;
     view[shape == Item::Fshape ? "m19" : "m22"].show();
     spend(shape);
+    showShapeLenses();
     return;
   }
 }

@@ -121,6 +121,16 @@ void Game8::furnishBoard(Clip& view) {
   furnish(panel, StateClip{{buttonsIn_, kBoard}}, From{kBoard}, TileSwapPuzzle{branches},
           PickUp{Item::Hammer, vars.hammer_taken, "pt2"});
   script(panel, {2, 3, kBoard});
+  // The seals down its side show which parts of the answer have been found.
+  const auto lightSeals = [this, &panel] {
+    const bool* const found[] = {&vars.blood_hitted, &vars.bag_hitted, &vars.lens_hitted};
+    for (int seal = 1; seal <= 3; ++seal) {
+      if (Clip* shown = panel.find(numbered("seal", seal)))
+        shown->gotoAndStop(*found[seal - 1] ? 2 : 1);
+    }
+  };
+  lightSeals();
+  panel.onFrame(kBoard, lightSeals);
   // Each socket, as it comes to rest, opens the board if it was the last.
   for (const auto& [socket, rest] : {std::pair{"s1", 15}, {"s2", 12}, {"s3", 15}}) {
     panel[socket].onFrame(rest, [this, &panel] {

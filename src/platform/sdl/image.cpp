@@ -7,19 +7,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
 #include <stdexcept>
-
-#include "platform/parallel.h"
 
 namespace nightlatch {
 namespace {
 
 constexpr int kJpegQuality = 90;
-/// Parts small enough for a backdrop to be shared out among the threads that unpack it.
-constexpr int kBytesPerPart = 256 << 10;
-/// Past this many, threads of their own cost more than they save.
-constexpr unsigned kUnpackers = 4;
 
 Handle<SDL_Surface> blank(int width, int height, Uint32 format) {
   return own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface,
@@ -119,22 +112,14 @@ CompactImage::CompactImage(const Image& image)
     : width_(image.width()),
       height_(image.height()),
       format_(image.surface()->format->format),
+      pitch_(image.surface()->pitch),
       origin_(image.origin) {
-  const SDL_Surface& surface = *image.surface();
-  pitch_ = surface.pitch;
-  rowsPerPart_ = std::max(1, kBytesPerPart / std::max(1, surface.pitch));
-  const auto* pixels = static_cast<const char*>(surface.pixels);
-  for (int row = 0; row < height_; row += rowsPerPart_) {
-    const int size = std::min(rowsPerPart_, height_ - row) * surface.pitch;
-    const std::size_t start = data_.size();
-    data_.resize(start + LZ4_compressBound(size));
-    const int packed =
-        LZ4_compress_default(pixels + static_cast<std::ptrdiff_t>(row) * surface.pitch,
-                             data_.data() + start, size, LZ4_compressBound(size));
-    if (packed <= 0) throw std::runtime_error("cannot compact an image");
-    data_.resize(start + packed);
-    ends_.push_back(data_.size());
-  }
+  const int size = pitch_ * height_;
+  data_.resize(LZ4_compressBound(size));
+  const int packed = LZ4_compress_default(static_cast<const char*>(image.surface()->pixels),
+                                          data_.data(), size, static_cast<int>(data_.size()));
+  if (packed <= 0) throw std::runtime_error("cannot compact an image");
+  data_.resize(packed);
   data_.shrink_to_fit();
 }
 
@@ -146,20 +131,11 @@ Image CompactImage::unpacked() const {
   SDL_Surface& surface = *image.surface();
   if (surface.pitch != pitch_)
     throw std::logic_error("an image unpacks into rows of another length");
-  auto* pixels = static_cast<char*>(surface.pixels);
-  std::vector<std::function<void()>> parts;
-  for (std::size_t part = 0; part < ends_.size(); ++part) {
-    parts.push_back([&, part] {
-      const int row = static_cast<int>(part) * rowsPerPart_;
-      const int size = std::min(rowsPerPart_, height_ - row) * surface.pitch;
-      const std::size_t start = part == 0 ? 0 : ends_[part - 1];
-      const int unpacked = LZ4_decompress_safe(
-          data_.data() + start, pixels + static_cast<std::ptrdiff_t>(row) * surface.pitch,
-          static_cast<int>(ends_[part] - start), size);
-      if (unpacked != size) throw std::runtime_error("cannot unpack an image");
-    });
+  const int size = pitch_ * height_;
+  if (LZ4_decompress_safe(data_.data(), static_cast<char*>(surface.pixels),
+                          static_cast<int>(data_.size()), size) != size) {
+    throw std::runtime_error("cannot unpack an image");
   }
-  runInParallel(parts, std::min<unsigned>(parts.size(), kUnpackers));
   return image;
 }
 

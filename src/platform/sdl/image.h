@@ -55,13 +55,14 @@ class Image {
 };
 
 /// An image squeezed to about a third of its size, and quick to turn back into pixels: a
-/// backdrop comes back in a fraction of a millisecond, where decoding its file takes several.
+/// backdrop comes back in about a millisecond, where decoding its file takes several.
 /// Pictures near at hand are kept so, to hold more of them in the same memory.
 class CompactImage {
  public:
   explicit CompactImage(const Image& image);
 
-  /// The very pixels that it was made of, unpacked in parts side by side.
+  /// The very pixels that it was made of. On the thread that asks: threads of its own would cost
+  /// more than they save, and far more on a busy machine.
   Image unpacked() const;
   /// What it takes in memory.
   std::size_t bytes() const { return data_.size() + sizeof(*this); }
@@ -72,12 +73,9 @@ class CompactImage {
   int width_;
   int height_;
   std::uint32_t format_;
-  int pitch_ = 0;
+  int pitch_;
   Point origin_;
-  int rowsPerPart_;
   std::vector<char> data_;
-  /// Where each part ends in `data_`.
-  std::vector<std::size_t> ends_;
 };
 
 }  // namespace nightlatch
