@@ -684,6 +684,25 @@ TEST_F(Game10Play, TheMatchesGiveTheFireAsTheFlameOnTheBoxDoes) {
   }
 }
 
+/// The broom sweeps the dust wherever it lies: on the floor, or on the moon box that it hides.
+TEST_F(Game10Play, TheBroomSweepsTheDustOnTheFloorOrOnTheBox) {
+  for (const Point where : {Point{540, 404}, Point{710, 72}}) {
+    SCOPED_TRACE(where.y);
+    returnTo("f1", {{"broom_taken", true},
+                    {"broom_hitted", false},
+                    {"MArr2", {"", 2, 3}},
+                    {"array", {Item::Broom}}});
+    waitForInput();
+    tapAt(where);
+    EXPECT_FALSE(flag("broom_hitted")) << "not without the broom";
+    select(Item::Broom);
+    tapAt(where);
+    waitForInput();
+    EXPECT_TRUE(isSo("broom_hitted !has:broom"));
+    EXPECT_FALSE(clip("view.hub.m1.dust").visible()) << "the box is swept clean";
+  }
+}
+
 TEST_F(Game10Play, TheHallShowsWhatItsRoomsHold) {
   const auto glimpses = [this] {
     return "cradle " + std::to_string(clip("view.dor.nurseryCradle").frame()) +
@@ -817,6 +836,26 @@ TEST_F(Game10Play, TheCauldronShowsWhatHasGoneIntoTheStew) {
 
 /// The seed bowl keeps what has gone into it when it is put away half full, and gives its page
 /// when both seeds are in.
+/// The wheels' arrow buttons turn them a step at a time, and opening the door by them alone is
+/// the same as by a drag: each wheel on its own notch, then the door.
+TEST_F(Game10Play, TheWheelsTurnByTheirButtonsToTheirNotches) {
+  returnTo("f11", {{"wheel_hitted", true}, {"CLOSEClue_saw", true}, {"knife_taken", true}});
+  play("at f11 spot 2");
+  const std::string puzzle = "view.hub.m2.puzzle.";
+  ASSERT_TRUE(clip(puzzle + "wheel1").visible());
+  tap(puzzle + "on1");
+  EXPECT_NEAR(clip(puzzle + "wheel1").pose().rotation, 15, 1e-6) << "a step on, clockwise";
+  EXPECT_NEAR(clip(puzzle + "wheel2").pose().rotation, 0, 1e-6) << "the other stays";
+  for (int step = 0; step < 7; ++step) tap(puzzle + "back1");
+  EXPECT_NEAR(clip(puzzle + "wheel1").pose().rotation, -90, 1e-6);
+  EXPECT_FALSE(flag("puzzlesolved11")) << "the right wheel is still off its notch";
+  for (int step = 0; step < 6; ++step) tap(puzzle + "on2");
+  waitForInput();
+  EXPECT_TRUE(flag("puzzlesolved11"));
+  wait(2s);
+  EXPECT_EQ(clip("view.hub.dor1").frame(), clip("view.hub.dor1").frameCount()) << "the door opens";
+}
+
 TEST_F(Game10Play, TheSeedBowlFillsInTheOrderOfItsOutlines) {
   returnTo("f8", {{"splate_taken", true},
                   {"car_taken", true},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "escape_frame/game_base.h"
 #include "platform/display/hit_test.h"
@@ -11,6 +12,11 @@ namespace nightlatch::game10 {
 namespace {
 
 constexpr Duration kPauseBeforeTheDoor = 900ms;
+/// How far one tap on a wheel's arrow button turns it.
+constexpr double kStepDegrees = 15;
+/// The two buttons under each wheel: the left one turns it back, the right one on.
+constexpr std::pair<const char*, double> kButtons[] = {{"back", -kStepDegrees},
+                                                       {"on", kStepDegrees}};
 
 class Wheels {
  public:
@@ -19,6 +25,10 @@ class Wheels {
     for (int wheel = 0; wheel < 2; ++wheel) {
       puzzle_[numbered("wheel", wheel + 1)]["dd"].arm(Gesture::Press,
                                                       [this, wheel] { grip(wheel); });
+      for (const auto& [button, by] : kButtons) {
+        puzzle_[numbered(button, wheel + 1)].arm(Gesture::Click,
+                                                 [this, wheel, by = by] { step(wheel, by); });
+      }
     }
   }
 
@@ -52,7 +62,17 @@ class Wheels {
         turn(index, facing + 90);
       }
     }
-    onGoal_[index] = shapesOverlap(notch(index), turning["g1"]);
+    test(index);
+  }
+
+  void step(int index, double degrees) {
+    if (rules_.solved || following_ != TimerId::None) return;
+    turn(index, wheel(index).pose().rotation + degrees);
+    test(index);
+  }
+
+  void test(int index) {
+    onGoal_[index] = shapesOverlap(notch(index), wheel(index)["g1"]);
     if (onGoal_[0] && onGoal_[1]) solve();
   }
 
@@ -72,7 +92,10 @@ class Wheels {
     rules_.solved = true;
     game.DisabledFunc();
     pointer_.cancelDrag();
-    for (int index = 0; index < 2; ++index) wheel(index)["dd"].disarm();
+    for (int index = 0; index < 2; ++index) {
+      wheel(index)["dd"].disarm();
+      for (const auto& [button, by] : kButtons) puzzle_[numbered(button, index + 1)].disarm();
+    }
     if (rules_.then) rules_.then();
     game.afterLockedDelay(kPauseBeforeTheDoor, [life = puzzle_.token(), opened = rules_.opened] {
       if (!life.expired() && opened) opened();
