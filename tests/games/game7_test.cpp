@@ -235,6 +235,28 @@ TEST_F(Game7Test, ARefusedChoiceIsNotDroppedFromTheExchangeBegunMeanwhile) {
   EXPECT_FALSE(clip("view.board.m5").glow() || clip("view.board.m6").glow());
 }
 
+// The plate between two partners trades their pictures, as a tap on each in turn does; a tile
+// chosen before is dropped.
+TEST_F(Game7Test, ThePlateBetweenTwoPartnersExchangesThem) {
+  playUpTo("puzzle");
+  tap("view.board.m9");
+  tap("view.board.s3");
+  settle();
+  EXPECT_TRUE(isSo("view.board.m5@7 view.board.m6@1 view.board.m9@2"));
+  EXPECT_FALSE(clip("view.board.m9").glow() || clip("view.board.m5").glow());
+  tap("view.board.s9");
+  settle();
+  EXPECT_TRUE(isSo("view.board.m17@12 view.board.m18@8"));
+}
+
+// The padlock opened in the landing's own zoom leaves no way into the ladder's close-up of it,
+// which would show it shut.
+TEST_F(Game7Test, ThePadlockOpenedOnTheLandingClosesTheLaddersCloseUp) {
+  playThrough("key_hit");
+  settle();
+  EXPECT_FALSE(canTap("view.mv30"));
+}
+
 TEST_F(Game7Test, AnExchangeOnTheDrumEndsWithItsWindow) {
   playUpTo("puzzle2");
   const auto exchange = [this] {

@@ -271,6 +271,8 @@ void Game7::furnishLockZoom(Clip& view) {
         vars.key_hit = true;
         spend(Item::Key);
         overlays().closed(zoom["btn"]);
+        // The ladder's own close-up of the padlock has nothing left to show.
+        navigation().armHotspots();
         for (const char* spot : {"mv2", "mv4", "mv3"}) view[spot].show();
         view["bird1"].setVisible(vars.apple_hit && !vars.birdrr);
         perform(zoom, kTurning);

@@ -294,6 +294,15 @@ class CycleBoard {
     for (int button = 1; button <= 6; ++button) {
       board[numbered("r", button)].arm(Gesture::Click, [this, button] { cycle(button); });
     }
+    // The plate between two partners, which shows that they trade places, does as their taps do.
+    for (int pair = 1; pair <= kPaired / 2; ++pair) {
+      board[numbered("s", pair)].arm(Gesture::Click, [this, pair] {
+        if (busy_) return;
+        drop();
+        choose(2 * pair - 1);
+        choose(2 * pair);
+      });
+    }
   }
 
  private:
@@ -304,6 +313,9 @@ class CycleBoard {
     for (Clip* clip : tiles_) clip->setInputLocked(busy);
     for (int button = 1; button <= 6; ++button) {
       board_[numbered("r", button)].setInputLocked(busy);
+    }
+    for (int pair = 1; pair <= kPaired / 2; ++pair) {
+      board_[numbered("s", pair)].setInputLocked(busy);
     }
   }
 
