@@ -62,16 +62,16 @@ class Wheels {
         turn(index, facing + 90);
       }
     }
-    test(index);
+    checkGoal(index);
   }
 
   void step(int index, double degrees) {
     if (rules_.solved || following_ != TimerId::None) return;
     turn(index, wheel(index).pose().rotation + degrees);
-    test(index);
+    checkGoal(index);
   }
 
-  void test(int index) {
+  void checkGoal(int index) {
     onGoal_[index] = shapesOverlap(notch(index), wheel(index)["g1"]);
     if (onGoal_[0] && onGoal_[1]) solve();
   }

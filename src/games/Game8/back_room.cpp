@@ -121,7 +121,8 @@ void Game8::furnishBoard(Clip& view) {
   furnish(panel, StateClip{{buttonsIn_, kBoard}}, From{kBoard}, TileSwapPuzzle{branches},
           PickUp{Item::Hammer, vars.hammer_taken, "pt2"});
   script(panel, {2, 3, kBoard});
-  // The seals down its side show which parts of the answer have been found.
+  // The seals down its side show which parts of the answer have been found. They stand only on
+  // the board's own frames, so they are set as it is built and again as the board comes.
   const auto lightSeals = [this, &panel] {
     const bool* const found[] = {&vars.blood_hitted, &vars.bag_hitted, &vars.lens_hitted};
     for (int seal = 1; seal <= 3; ++seal) {
